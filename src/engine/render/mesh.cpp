@@ -1,0 +1,35 @@
+#include "engine/render/mesh.h"
+
+namespace ondrevo {
+
+void Mesh::RecalculateNormals() {
+  for (Vertex& vertex : vertices) vertex.normal = Vec3(0);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Vertex& a = vertices[indices[i]];
+    Vertex& b = vertices[indices[i + 1]];
+    Vertex& c = vertices[indices[i + 2]];
+    const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+    for (Vertex* corner : {&a, &b, &c}) corner->normal += face;
+  }
+  for (Vertex& vertex : vertices) vertex.normal = vertex.normal == Vec3(0) ? kUp : glm::normalize(vertex.normal);
+}
+
+MeshRef Share(Mesh mesh) {
+  mesh.bounds = {};
+  for (const Vertex& vertex : mesh.vertices) mesh.bounds.Add(vertex.position);
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
+  return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+MeshRef QuadMesh(Vec2 size) {
+  Mesh mesh;
+  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    mesh.vertices.push_back(
+        {.position = {(uv.x - 0.5F) * size.x, (0.5F - uv.y) * size.y, 0}, .normal = -kForward, .uv = uv});
+  }
+  mesh.indices = {0, 1, 2, 0, 2, 3};
+  return Share(std::move(mesh));
+}
+
+}  // namespace ondrevo

@@ -1,0 +1,78 @@
+#include "engine/scene/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+namespace ondrevo {
+namespace {
+
+/// Floors are told apart by whole quarter turns, so rounding noise must not survive a trip through a quaternion.
+float Tidy(double radians) {
+  const double degrees = glm::degrees(radians);
+  const double whole = std::round(degrees);
+  return WrapAngle(float(std::abs(degrees - whole) < 5e-4 ? whole : degrees));
+}
+
+}  // namespace
+
+Quat AboutAxis(Vec3 axis, float degrees) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+
+Quat FromEuler(Vec3 degrees) {
+  const Vec3 half = glm::radians(degrees) * 0.5F;
+  const Vec3 c = glm::cos(half);
+  const Vec3 s = glm::sin(half);
+  return Quat(c.y, 0, s.y, 0) * Quat(c.x, s.x, 0, 0) * Quat(c.z, 0, 0, s.z);
+}
+
+Vec3 ToEuler(Quat rotation) {
+  const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
+  const double pitch = std::asin(std::clamp(-m[2][1], -1.0, 1.0));
+  if (std::abs(m[2][1]) > 0.9999999) return {Tidy(pitch), Tidy(std::atan2(-m[0][2], m[0][0])), 0};
+  return {Tidy(pitch), Tidy(std::atan2(m[2][0], m[2][2])), Tidy(std::atan2(m[0][1], m[1][1]))};
+}
+
+Quat LookRotation(Vec3 forward, Vec3 up) {
+  forward = glm::normalize(forward);
+  if (glm::length(glm::cross(up, forward)) < 1e-5F) up = std::abs(forward.z) < 0.9F ? kForward : kUp;
+  return glm::quatLookAtLH(forward, up);
+}
+
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
+  Mat4 matrix = glm::mat4_cast(rotation);
+  for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
+  matrix[3] = Vec4(position, 1);
+  return matrix;
+}
+
+float WrapAngle(float degrees) {
+  const float wrapped = degrees - 360 * std::floor(degrees / 360);
+  return wrapped < 360 ? wrapped : 0;
+}
+
+float AngleBetween(float from, float to) {
+  const float turn = WrapAngle(to - from);
+  if (turn == 180 && to < from) return -180;
+  return turn > 180 ? turn - 360 : turn;
+}
+
+bool Approximately(float a, float b) {
+  return std::abs(a - b) <= std::max(1e-6F * std::max(std::abs(a), std::abs(b)), 1e-30F);
+}
+
+float PingPong(float t, float length) {
+  if (length <= 0) return 0;
+  const float phase = t - 2 * length * std::floor(t / (2 * length));
+  return length - std::abs(phase - length);
+}
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+  if (Empty()) return {};
+  const Vec3 center = matrix * Vec4(Center(), 1);
+  const Vec3 half = Size() * 0.5F;
+  Vec3 reach{0};
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(matrix[axis])) * half[axis];
+  return {center - reach, center + reach};
+}
+
+}  // namespace ondrevo

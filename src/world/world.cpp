@@ -1,0 +1,7 @@
+#include "world/world.h"
+
+namespace ondrevo {
+
+void BuildWorld(Scene& /*scene*/, const GameFlavour& /*flavour*/) {}
+
+}  // namespace ondrevo

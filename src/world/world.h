@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace ondrevo {
+
+/// Which game is played, and on what: the launch options that the scene is built from.
+struct GameFlavour {
+  enum class Edition { Full, OneLevelDemo, TwoLevelDemo };
+
+  Edition edition = Edition::Full;
+  bool developer = false;
+};
+
+/// Makes every object of the game and sets their values. Nothing runs until `Scene::Begin`.
+void BuildWorld(Scene& scene, const GameFlavour& flavour);
+
+}  // namespace ondrevo
