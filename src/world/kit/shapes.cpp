@@ -245,10 +245,10 @@ Model Quad(Vec2 size, Color color) { return Model(*QuadMesh(size)).Scaled({-1, 1
 Model Disc(float radius, Color color, int sides) {
   std::vector<Vec3> corners;
   for (int side = 0; side < sides; ++side) corners.emplace_back(RingDirection(side, sides) * radius, 0);
-  return Face(corners, color);
+  return Facet(corners, color);
 }
 
-Model Face(const std::vector<Vec3>& corners, Color color) {
+Model Facet(const std::vector<Vec3>& corners, Color color) {
   Mesh mesh;
   AddFace(mesh, corners, color);
   return Model(std::move(mesh));

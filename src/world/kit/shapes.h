@@ -50,7 +50,7 @@ Model Quad(Vec2 size, Color color = Color(1));
 Model Disc(float radius, Color color, int sides = 10);
 Model Polygon(const std::vector<Vec2>& outline, Color color);
 /// A convex face anywhere in space. Its corners run clockwise for one who sees it.
-Model Face(const std::vector<Vec3>& corners, Color color);
+Model Facet(const std::vector<Vec3>& corners, Color color);
 /// The outline made solid from z = -depth / 2 to depth / 2.
 Model Extrude(const std::vector<Vec2>& outline, float depth, Color color);
 /// Points on a circle, from one angle to another; 0 is +x and 90 is +y.
