@@ -17,3 +17,10 @@ endfunction()
 
 ondrevo_copy_assets(shaders)
 ondrevo_copy_assets(SwitchJson)
+
+# The typeface comes from the system's package and travels with the game.
+foreach(weight Regular Bold)
+  set(font LXGWWenKai-${weight}.ttf)
+  find_file(ONDREVO_FONT_${weight} ${font} PATH_SUFFIXES share/fonts/truetype/lxgw-wenkai REQUIRED)
+  file(COPY ${ONDREVO_FONT_${weight}} DESTINATION ${ONDREVO_RESOURCES}/Fonts)
+endforeach()
