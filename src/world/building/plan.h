@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/scene/geometry.h"
+#include "controls/block_manager.h"
 
 /// The building's plan: who lives where, and where the walls, windows and balconies are. Positions are in a quarter's
 /// own frame: the origin is on the building's axis at the storey's floor level, the inner walls are x = 0 and z = 0,
@@ -31,7 +31,6 @@ enum class Quarter {
   // clang-format on
 };
 
-inline constexpr int kFloorCount = 6;
 inline constexpr int kRoofFloor = 0;
 inline constexpr int kGroundFloor = 5;
 inline constexpr int kQuartersPerFloor = 4;
