@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@ namespace ondrevo {
 
 class AudioDevice;
 class EffectPool;
-class MusicStream;
 
 enum class AudioOutput {
   /// The system's sound device; without one, a warning and silence.
@@ -36,8 +36,8 @@ class Audio : public Service<Audio> {
  public:
   static constexpr int kLoopbackRate = 44100;
 
-  /// Reads the stored volumes, so `Preferences` must exist.
-  explicit Audio(AudioOutput output);
+  /// Reads the stored volumes, so `Preferences` must exist. Files come from `folder`, or else from the resources.
+  explicit Audio(AudioOutput output, std::string folder = "");
   ~Audio();
 
   /// Loops the resource `path` + ".ogg". Asking for the piece that is playing changes nothing.
@@ -83,17 +83,20 @@ class Audio : public Service<Audio> {
  private:
   struct Piece;
 
-  std::string Locate(const std::string& resource);
-  void StartEffect(const std::string& name, bool loops, float seconds);
+  /// The file's path, or nothing if it cannot or need not be played.
+  std::optional<std::string> Locate(const std::string& resource);
+  void StartEffect(const std::string& name, std::optional<float> loopSeconds);
+  void ReportOnce(const std::string& resource, const char* fault);
   void UpdateMusic(float seconds);
   float EffectsGain() const { return _effectsOn ? _effectsVolume : 0; }
 
+  std::string _folder;
   std::unique_ptr<AudioDevice> _device;
   std::unique_ptr<EffectPool> _effects;
   std::vector<Piece> _pieces;
   std::string _musicPath;
   std::vector<std::string> _startedEffects;
-  std::set<std::string> _reportedMissing;
+  std::set<std::string> _reported;
   float _musicVolume = 1;
   float _effectsVolume = 1;
   bool _musicOn = true;
