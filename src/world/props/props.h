@@ -1,0 +1,21 @@
+#pragma once
+
+// The whole catalogue.
+#include "world/props/appliances.h"
+#include "world/props/bar.h"
+#include "world/props/beds.h"
+#include "world/props/joinery.h"
+#include "world/props/kitchen.h"
+#include "world/props/lamps.h"
+#include "world/props/music.h"
+#include "world/props/pictures.h"
+#include "world/props/plants.h"
+#include "world/props/rugs.h"
+#include "world/props/seating.h"
+#include "world/props/shop.h"
+#include "world/props/small_things.h"
+#include "world/props/storage.h"
+#include "world/props/studio.h"
+#include "world/props/tables.h"
+#include "world/props/toys.h"
+#include "world/props/workshop.h"
