@@ -8,6 +8,7 @@ namespace ondrevo {
 
 class Material;
 class Renderer;
+class SoundSource;
 
 /// Fades an object in and out. Faded out, the component's own object is switched off.
 class QVFadeObject final : public Component {
@@ -68,6 +69,16 @@ class QVScaleObject final : public Component {
   void Created() override { _objectStartingScale = GetObject().LocalScale(); }
 
   Vec3 _objectStartingScale{1};
+};
+
+/// Plays a sound while its volume runs from one level to another.
+class QVAudioFadeInOut final : public Component {
+ public:
+  Link<SoundSource> audioSource;
+
+  void FadeInOut(float startValue, float endValue, float duration);
+  /// Sets the volume.
+  void UpdateMaterialAlpha(float value);
 };
 
 }  // namespace ondrevo

@@ -133,6 +133,7 @@ void Audio::StartEffect(const std::string& name, std::optional<float> loopSecond
 
 void Audio::PauseEffect(const std::string& name) { _effects->SetPaused(name, true); }
 void Audio::ResumeEffect(const std::string& name) { _effects->SetPaused(name, false); }
+void Audio::SetEffectVolume(const std::string& name, float volume) { _effects->SetVolume(name, ClampVolume(volume)); }
 void Audio::StopEffect(const std::string& name) { _effects->Stop(name); }
 int Audio::LoopingCount(const std::string& name) const { return _effects->LoopingCount(name); }
 void Audio::StopLoopingEffects() { _effects->StopLoops(); }

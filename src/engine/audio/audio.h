@@ -53,6 +53,7 @@ class Audio : public Service<Audio> {
   // These act on every live effect of that name.
   void PauseEffect(const std::string& name);
   void ResumeEffect(const std::string& name);
+  void SetEffectVolume(const std::string& name, float volume);
   void StopEffect(const std::string& name);
   /// How many effects of that name are looping and not paused.
   int LoopingCount(const std::string& name) const;

@@ -41,6 +41,12 @@ void EffectPool::SetPaused(const std::string& name, bool paused) {
   }
 }
 
+void EffectPool::SetVolume(const std::string& name, float volume) {
+  for (Effect& effect : _effects) {
+    if (effect.name == name) effect.volume = volume;
+  }
+}
+
 template <class Test>
 void EffectPool::StopWhere(Test test) {
   for (auto effect = _effects.begin(); effect != _effects.end();) {
@@ -70,7 +76,7 @@ void EffectPool::Update(float seconds, float gain) {
   _startedThisFrame.clear();
   for (Effect& effect : _effects) {
     if (effect.secondsLeft && !effect.paused) *effect.secondsLeft -= seconds;
-    if (effect.voice) effect.voice->SetGain(gain);
+    if (effect.voice) effect.voice->SetGain(gain * effect.volume);
   }
   StopWhere(
       [](const Effect& effect) { return effect.secondsLeft ? *effect.secondsLeft <= 0 : !effect.voice->IsBusy(); });

@@ -17,6 +17,7 @@ class EffectPool {
   /// Without a clip the effect is silent, but a loop still keeps its time.
   void Start(const std::string& name, const SoundBuffer* clip, std::optional<float> loopSeconds, float gain);
   void SetPaused(const std::string& name, bool paused);
+  void SetVolume(const std::string& name, float volume);
   void Stop(const std::string& name);
   void StopLoops();
   int LoopingCount(const std::string& name) const;
@@ -29,6 +30,7 @@ class EffectPool {
     /// Nothing for an effect that plays once.
     std::optional<float> secondsLeft;
     bool paused = false;
+    float volume = 1;
   };
 
   template <class Test>
