@@ -18,6 +18,7 @@ class QVBlockManager;
 class QVCreditsController;
 class QVIntroController;
 class QVMainMenuController;
+class QVMessagingManager;
 class QVPhotoBookManager;
 class Renderer;
 class RestorablePowerBox;
@@ -81,6 +82,7 @@ class QVGameManager final : public Component, public GameProgress {
   Link<QVMainMenuController> mainMenuController;
   Link<QVIntroController> introController;
   Link<QVCreditsController> creditsController;
+  Link<QVMessagingManager> messagingManager;
   Link<Object> loadingMessage;
   Link<Object> vignetteCameraBlocker;
   Link<Renderer> vignetteCameraBlockerRenderer;
