@@ -1,7 +1,46 @@
 #include "world/world.h"
 
-namespace ondrevo {
+#include "controls/block_manager.h"
+#include "core/game.h"
+#include "core/load_save_debug.h"
+#include "engine/platform/application.h"
+#include "photos/take_cached_photo.h"
+#include "screens/messaging_manager.h"
+#include "world/building/building.h"
+#include "world/camera_rig.h"
+#include "world/stories/stories.h"
 
-void BuildWorld(Scene& /*scene*/, const GameFlavour& /*flavour*/) {}
+namespace ondrevo {
+namespace {
+
+/// The two managers come first, so that every other creation hook finds them registered.
+void BuildManagers(Scene& scene, const GameFlavour& flavour) {
+  auto& stories = scene.Single<QVStoriesManager>();
+  auto& game = scene.Single<QVGameManager>();
+  const Platform platform = Application::Get().platform;
+  game.isNintendoSwitch = platform == Platform::Console;
+  game.isMobile = platform == Platform::Android || platform == Platform::IPhone;
+  game.isOneLevelDemo = flavour.edition == GameFlavour::Edition::OneLevelDemo;
+  game.isTwoLevelDemo = flavour.edition == GameFlavour::Edition::TwoLevelDemo;
+  game.isPublicBuild = game.lockAllDebugKeysExcept9 = !flavour.developer;
+
+  game.blockManager = scene.Single<QVBlockManager>();
+  game.messagingManager = scene.Single<QVMessagingManager>();
+  game.steamManagerObject = scene.AddObject("Storefront");
+  stories.takeCachedPhoto = scene.Single<QVTakeCachedPhoto>();
+  scene.Single<QVGameLoadSaveDebug>();
+}
+
+}  // namespace
+
+void BuildWorld(Scene& scene, const GameFlavour& flavour) {
+  BuildManagers(scene, flavour);
+  BuildCameraRig(scene);
+  BuildBuilding(scene);
+  BuildStoryHeads(scene);
+
+  // The stories come last: they put people and things into all that was built above.
+  StandInForUnbuiltStories(scene);
+}
 
 }  // namespace ondrevo

@@ -42,5 +42,50 @@ TEST(Scene, CreatesAllThenStartsAllAndWakesInactiveObjectsLater) {
   EXPECT_THAT(journal, ElementsAre("late created", "late started", "a updated", "late updated"));
 }
 
+TEST(Scene, DestroysAtTheEndOfTheFrameAndReferencesThenTestEmpty) {
+  Scene scene;
+  Object& doomed = scene.AddObject("doomed");
+  const Ref<Component> part = &doomed.AddChild("child").Add<Component>();
+  scene.Begin();
+  bool ran = false;
+  part->After(1, [&ran] { ran = true; });
+
+  doomed.Destroy();
+  EXPECT_TRUE(part);
+  scene.Step(0.1);
+  EXPECT_FALSE(part);
+  EXPECT_THAT(scene.All<Component>(), testing::IsEmpty());
+  scene.Step(2);
+  EXPECT_FALSE(ran);
+}
+
+TEST(Scene, YawIsLeftHandedAndReadsBackExactlyOnQuarters) {
+  Scene scene;
+  Object& parent = scene.AddObject("parent", {}, {0, 90, 0});
+  EXPECT_NEAR(parent.Forward().x, 1, 1e-6);
+  Object& child = parent.AddChild("child");
+  for (const auto& [local, world] : {std::pair{-180.0F, 270.0F}, {270.0F, 0.0F}, {90.0F, 180.0F}, {360.0F, 90.0F}}) {
+    EXPECT_EQ(child.SetLocalEuler({0, local, 0}).Euler(), Vec3(0, world, 0));
+  }
+}
+
+TEST(Scene, ANewParentKeepsTheWorldPose) {
+  Scene scene;
+  Object& child = scene.AddObject("old", {1, 2, 3}, {0, 90, 0}).AddChild("child", {0, 0, 2}, {20, 0, 0});
+  Object& parent = scene.AddObject("new", {-4, 0, 1}, {0, 200, 0}).SetLocalScale(Vec3(2));
+  child.SetParent(&parent);
+  EXPECT_LT(glm::distance(child.Position(), Vec3(3, 2, 3)), 1e-5);
+  EXPECT_EQ(child.Euler(), Vec3(20, 90, 0));
+  EXPECT_NEAR(child.LocalScale().x, 0.5, 1e-6);
+}
+
+TEST(Scene, UnsetLinksCanBeListed) {
+  Scene scene;
+  Link<Object> link;
+  EXPECT_THAT(LinkBase::Unset(), ElementsAre(testing::HasSubstr("Object")));
+  link = scene.AddObject("target");
+  EXPECT_THAT(LinkBase::Unset(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace ondrevo
