@@ -25,6 +25,8 @@ class Camera final : public Component {
   float Aspect() const;
   Mat4 View() const;
   Mat4 Projection() const;
+  /// For a surface of another shape than its own, which counts only while `aspect` is 0.
+  Mat4 Projection(float surfaceAspect) const;
 
   Ray RayThrough(Vec2 screenPoint) const;
   /// The point that is seen at `screenPoint` and lies `depth` ahead of the camera.

@@ -17,6 +17,9 @@ class Light final : public Component {
   Color color{1};
   float intensity = 1;
   float range = 4;
+  /// If not empty, a lamp lights only those renderers whose middle lies in this box of its own space. Lamps cast no
+  /// shadows, so this is what keeps one within its room.
+  Bounds reach;
 };
 
 /// The scene's air: ambient light, haze, and the half of the world that has lost its colour.
@@ -27,6 +30,8 @@ class Lighting final : public Component {
   Color hazeColor = Rgb(0xc9d3dc);
   float hazeStart = 30;
   float hazeEnd = 140;
+  /// The part of the world in which the key light casts shadows. The smaller it is, the finer they are.
+  Bounds shadowBounds{{-13, -0.5F, -13}, {13, 21, 13}};
 
   /// Whatever lies at z > 0 is drained to greys of this tint, but for vivid vertices and materials with the keyword
   /// "_KEEPS_COLOR".

@@ -16,6 +16,11 @@ struct Image {
   std::vector<std::uint8_t> pixels;
 };
 
+/// All black and clear.
+inline Image BlankImage(int width, int height) {
+  return {width, height, std::vector<std::uint8_t>(size_t(width) * size_t(height) * 4)};
+}
+
 /// An 8-bit RGB PNG, without alpha.
 std::string EncodePng(const Image& image);
 /// Nothing if the bytes are not a PNG, or if either side is longer than `largestSide`.

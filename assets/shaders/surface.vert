@@ -1,0 +1,56 @@
+#version 300 es
+// Places a mesh in the world. The features that may be defined are listed in surface_pass.cpp.
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aUvGlowVivid;
+layout(location = 4) in vec2 aJoints;
+layout(location = 5) in float aSecondJointWeight;
+
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform vec4 uJointRows[72];
+uniform vec4 uColor;
+uniform float uEmission;
+uniform vec2 uTextureOffset;
+uniform vec4 uWall;
+uniform vec4 uTrim;
+uniform vec3 uGradient;  // The mesh's top, one over its height, and how much darker its foot is.
+
+// Every value handed on costs time for each triangle, so they are packed.
+out vec4 vWorldVivid;
+out vec4 vNormalGlow;
+out vec4 vColor;
+out vec2 vUv;
+
+void main() {
+#ifdef JOINTED
+  ivec2 first = ivec2(aJoints) * 3;
+  mat3x4 joint = mat3x4(mix(uJointRows[first.x], uJointRows[first.y], aSecondJointWeight),
+                        mix(uJointRows[first.x + 1], uJointRows[first.y + 1], aSecondJointWeight),
+                        mix(uJointRows[first.x + 2], uJointRows[first.y + 2], aSecondJointWeight));
+  vec3 world = vec4(aPosition, 1.0) * joint;
+  vec3 normal = vec4(aNormal, 0.0) * joint;
+#else
+  vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+  vec3 normal = mat3(uNormalMatrix) * aNormal;
+#endif
+
+  vWorldVivid = vec4(world, aUvGlowVivid.w);
+  vNormalGlow = vec4(normal, aUvGlowVivid.z * uEmission);
+  vColor = aColor * uColor;
+  vUv = aUvGlowVivid.xy + uTextureOffset;
+#ifdef TIME_SHIFT
+  // A vertex's alpha tells wall (1) from trim (0).
+  float shade = 1.0 - 0.25 * uGradient.z * (uGradient.x - aPosition.y) * uGradient.y;
+  vColor = vec4(vColor.rgb * mix(uTrim.rgb, uWall.rgb, aColor.a) * shade, uColor.a);
+#endif
+
+  gl_Position = uViewProjection * vec4(world, 1.0);
+#ifdef SKY
+  // Behind everything, whatever the size of its dome.
+  gl_Position.z = gl_Position.w * 0.999999;
+#endif
+}

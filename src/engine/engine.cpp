@@ -1,0 +1,63 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+
+namespace ondrevo {
+namespace {
+
+Window::Mode WindowMode(const EngineOptions& options) {
+  if (options.headless) return Window::Mode::Headless;
+  return options.windowed ? Window::Mode::Windowed : Window::Mode::FullScreen;
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options)
+    : _dataFolder(options.dataDir),
+      _window(std::make_unique<Window>(options.title, options.size, WindowMode(options))),
+      _screen(options.size, options.headless ? nullptr : _window.get()),
+      _graphics(std::make_unique<Graphics>(*_window)),
+      _scene(std::make_unique<Scene>()) {
+  _application.launchesBrowser = !options.headless;
+}
+
+Engine::~Engine() = default;
+
+const std::string& Engine::Failure() const { return _window->Failure(); }
+
+bool Engine::Minimised() const { return _window->Minimised(); }
+
+void Engine::Load(SceneBuilder build) {
+  _build = std::move(build);
+  _scene.reset();
+  _scene = std::make_unique<Scene>();
+  _build(*_scene);
+  _scene->Begin();
+}
+
+void Engine::Step(double seconds) {
+  _screen.FollowWindow();
+  _scene->Step(seconds);
+  for (const std::string& name : std::exchange(_screen.screenshotsWanted, {})) {
+    _dataFolder.Write(name, EncodePng(ReadFrame()));
+  }
+  if (std::exchange(_application.reloadRequested, false)) Load(_build);
+}
+
+void Engine::Draw() {
+  if (Minimised() || !_window->Open()) return;
+  const auto start = std::chrono::steady_clock::now();
+  _graphics->DrawFrame();
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  _screen.RecordFrameTiming({spent.count()});
+  _window->Present(_screen.vSyncCount);
+}
+
+Image Engine::ReadFrame() { return _graphics->ReadFrame(); }
+
+}  // namespace ondrevo

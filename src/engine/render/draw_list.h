@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace ondrevo {
+
+class Light;
+class Scene;
+
+/// A place to look from, and what is seen from it.
+struct Viewpoint {
+  Vec3 eye{0};
+  Quat rotation{1, 0, 0, 0};
+  Mat4 viewProjection{1};
+  LayerMask layers = kAllLayers;
+};
+
+/// What a renderer's half-space and dissolve mask take away from it. A point p is kept where dot(plane, (p, 1)) is not
+/// negative for both planes.
+struct Cut {
+  static constexpr Vec4 kKeepsAll{0, 0, 0, 1000};
+
+  Vec4 halfSpace = kKeepsAll;
+  Vec4 mask = kKeepsAll;
+
+  bool operator==(const Cut&) const = default;
+};
+
+/// One renderer, with all that was decided about it for this picture.
+struct Draw {
+  static constexpr size_t kMostLamps = 6;
+
+  const Renderer* renderer = nullptr;
+  Bounds bounds;
+  /// Only planes that really cross the bounds are set, because cutting makes every pixel dearer.
+  Cut cut;
+  /// 1 if it is kept to the drained side of the world, -1 if to the other, 0 if it may lie on both.
+  float side = 0;
+  std::array<const Light*, kMostLamps> lamps{};
+  size_t lampCount = 0;
+
+  /// Draws are made in the order of these three.
+  int stage = 0;
+  float order = 0;
+  float distance = 0;
+};
+
+/// Decides what is drawn and in which order. It knows nothing of the graphics driver.
+class DrawList {
+ public:
+  /// In the order they are drawn. Solids come nearest first, so that what they hide costs little; glass comes
+  /// farthest first, so that it blends.
+  enum Stage { Solid, Sky, Blended, SolidOnTop, BlendedOnTop };
+
+  void GatherVisible(Scene& scene, const Viewpoint& viewpoint);
+  void GatherShadowCasters(Scene& scene);
+
+  std::span<const Draw> All() const { return _draws; }
+  /// The draws of these stages and those between.
+  std::span<const Draw> Through(Stage first, Stage last) const;
+
+ private:
+  struct Lamp {
+    const Light* light;
+    Vec3 position;
+    Mat4 toLocal;
+  };
+
+  void Reset(Scene& scene);
+  /// False if nothing is left of it.
+  bool ApplyCuts(Draw& draw) const;
+  const HalfSpace* HalfSpaceAbove(const Object& object) const;
+  void ChooseLamps(Draw& draw) const;
+
+  std::vector<Draw> _draws;
+  std::vector<std::pair<const Object*, const HalfSpace*>> _halfSpaces;
+  std::vector<Lamp> _lamps;
+};
+
+}  // namespace ondrevo

@@ -1,0 +1,172 @@
+#include "engine/render/gl/finish_pass.h"
+
+#include "engine/render/brushwork.h"
+#include "engine/scene/scene.h"
+
+namespace ondrevo::gl {
+namespace {
+
+/// In the order of the names given to the program family below.
+enum Feature : unsigned {
+  kSmoothEdges = 1U << 0,
+  kSmoothFarther = 1U << 1,
+  kBrush = 1U << 2,
+  kEdges = 1U << 3,
+  kPaper = 1U << 4,
+  kSecondPaper = 1U << 5,
+  kGlow = 1U << 6,
+  kBlur = 1U << 7,
+  kTube = 1U << 8,
+};
+enum SoftenFeature : unsigned { kShrink = 1U << 0, kOnlyGlow = 1U << 1 };
+
+/// Sizes in pixels are meant for a picture this high, and grow with a higher one.
+constexpr float kUsualHeight = 720;
+/// The soft picture is this many times narrower and lower than the sharp one.
+constexpr int kShrinkage = 4;
+constexpr float kGlowSpread = 1.7F;
+constexpr float kBlurSpread = 1.3F;
+constexpr std::array kBrushScales{1.0F, 1.5F, 2.2F};
+
+template <class T>
+T* Enabled(const Object& object) {
+  T* component = object.Get<T>();
+  return component && component->enabled ? component : nullptr;
+}
+
+Vec2 SizeOf(const Texture& texture) { return {texture.GetImage().width, texture.GetImage().height}; }
+
+}  // namespace
+
+struct FinishPass::Effects {
+  AntiAliasing antiAliasing = AntiAliasing::FastApproximate;
+  float brushStrength = 0;
+  float brushScale = 1;
+  Wash wash;
+  float vignette = 0;
+  float blur = 0;
+  float tube = 0;
+  float dabRadius = 0;
+  PostProcessVolume::ColorGrading grading;
+
+  void TakeFrom(const PostProcessVolume& volume) {
+    if (volume.vignette.active) vignette = volume.vignette.intensity;
+    if (volume.blur.active) blur = volume.blur.amount;
+    if (volume.tubeDistortion.active) tube = volume.tubeDistortion.intensity;
+    if (volume.kuwahara.active) dabRadius = volume.kuwahara.radius;
+    if (volume.colorGrading.active) grading = volume.colorGrading;
+  }
+
+  unsigned Features(bool glows) const {
+    unsigned features = 0;
+    if (antiAliasing != AntiAliasing::None) features |= kSmoothEdges;
+    if (antiAliasing == AntiAliasing::SubpixelMorphological) features |= kSmoothFarther;
+    if (brushStrength > 0) features |= kBrush;
+    if (wash.edgePower > 0) features |= kEdges;
+    if (!wash.papers.empty()) features |= kPaper;
+    if (wash.papers.size() > 1) features |= kSecondPaper;
+    if (blur > 0 || glows) features |= blur > 0 ? kBlur : kGlow;
+    if (tube > 0) features |= kTube;
+    return features;
+  }
+};
+
+FinishPass::FinishPass(Uploads& uploads)
+    : _uploads(uploads),
+      _finish("cover", "finish",
+              {"SMOOTH_EDGES", "SMOOTH_FARTHER", "BRUSH", "EDGES", "PAPER", "SECOND_PAPER", "GLOW", "BLUR", "TUBE"}),
+      _brushwork(BrushworkTexture()) {}
+
+FinishPass::Effects FinishPass::EffectsOn(const Object& camera) {
+  Effects effects;
+  if (const auto* layer = Enabled<PostProcessLayer>(camera)) {
+    effects.antiAliasing = layer->antiAliasing;
+    for (const PostProcessVolume* volume : Scene::Get().All<PostProcessVolume>()) {
+      if (volume->IsActiveAndEnabled()) effects.TakeFrom(*volume);
+    }
+  }
+  if (const auto* oilPaint = Enabled<OilPaintEffect>(camera)) {
+    effects.brushStrength = oilPaint->strength;
+    effects.brushScale = kBrushScales[size_t(oilPaint->level)];
+  }
+  if (auto* imageEffect = Enabled<ImageEffect>(camera)) imageEffect->RenderImage(effects.wash);
+  std::erase_if(effects.wash.papers, [](const Wash::Paper& paper) { return !paper.texture; });
+  return effects;
+}
+
+unsigned FinishPass::Soften(unsigned picture, Size size, bool onlyGlow, float spread, FinishSurfaces& room) {
+  auto& [first, second] = room.soft;
+  const Size small = first.Resize(size / kShrinkage).size;
+  second.Resize(small);
+  _soften.Use(kShrink | (onlyGlow ? kOnlyGlow : 0U)).Bind("uPicture", picture).Set("uStep", 1.0F / Vec2(size));
+  Cover(first.Whole());
+  _soften.Use().Bind("uPicture", first.TextureId()).Set("uStep", Vec2(spread / float(small.x), 0));
+  Cover(second.Whole());
+  _soften.Use().Bind("uPicture", second.TextureId()).Set("uStep", Vec2(0, spread / float(small.y)));
+  Cover(first.Whole());
+  return first.TextureId();
+}
+
+void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, FinishSurfaces& room,
+                     const Destination& destination) {
+  const Effects effects = EffectsOn(camera);
+  const unsigned features = effects.Features(glows);
+  const Size size = raw.Whole().size;
+  const float zoom = float(size.y) / kUsualHeight;
+  const Vec2 pixel = 1.0F / Vec2(size);
+  BeginFlatDrawing();
+
+  unsigned picture = raw.TextureId();
+  unsigned soft = 0;
+  if (features & kGlow) soft = Soften(picture, size, true, kGlowSpread * zoom, room);
+  if (features & kBlur) soft = Soften(picture, size, false, kBlurSpread * zoom * effects.blur, room);
+  if (effects.dabRadius > 0) {
+    const Destination dabbed = room.dabbed.Resize(size);
+    _dabs.Use().Bind("uPicture", picture).Set("uReach", pixel * effects.dabRadius * zoom);
+    Cover(dabbed);
+    picture = room.dabbed.TextureId();
+  }
+
+  const PostProcessVolume::ColorGrading& grading = effects.grading;
+  // Exposure is counted in linear light, and the picture holds its square root.
+  const Vec3 gain = Vec3(grading.colorFilter) * std::exp2(grading.postExposure / 2);
+  // Brush and paper are never shrunk, which would only make them noise.
+  const Vec2 canvas = Vec2(size) / std::max(zoom, 1.0F);
+  Program& program = _finish.Use(features);
+  program.Bind("uPicture", picture)
+      .Bind("uSoft", soft)
+      .Set("uFlip", destination.rowsFromTop ? 1.0F : 0.0F)
+      .Set("uPixel", pixel)
+      .Set("uEdges", Vec2(effects.wash.edgeSize, effects.wash.edgePower))
+      .Set("uBlur", effects.blur)
+      .Set("uTube", effects.tube)
+      .Set("uVignette", effects.vignette)
+      .Set("uGain", gain)
+      .Set("uGrading", Vec2(grading.saturation, grading.contrast) / 100.0F + 1.0F);
+  if (features & kBrush) {
+    const Vec2 repeats = canvas / SizeOf(*_brushwork) / effects.brushScale;
+    program.Bind("uBrushwork", _uploads.TextureId(_brushwork))
+        .Set("uBrush", Vec4(repeats, effects.brushStrength, effects.brushStrength * effects.brushScale * zoom));
+  }
+  static constexpr std::array<std::array<PropertyName, 2>, Wash::kMostPapers> kPaperNames{
+      {{"uPaper", "uPaperLay"}, {"uSecondPaper", "uSecondPaperLay"}}};
+  for (size_t i = 0; i < std::min(effects.wash.papers.size(), Wash::kMostPapers); ++i) {
+    const Wash::Paper& paper = effects.wash.papers[i];
+    program.Bind(kPaperNames[i][0], _uploads.TextureId(paper.texture))
+        .Set(kPaperNames[i][1], Vec3(canvas / SizeOf(*paper.texture) * paper.scale, paper.power));
+  }
+  Cover(destination);
+}
+
+void FinishPass::Copy(const Surface& picture, const Destination& destination) {
+  BeginFlatDrawing();
+  _finish.Use()
+      .Bind("uPicture", picture.TextureId())
+      .Set("uFlip", destination.rowsFromTop ? 1.0F : 0.0F)
+      .Set("uVignette", 0.0F)
+      .Set("uGain", Vec3(1))
+      .Set("uGrading", Vec2(1));
+  Cover(destination);
+}
+
+}  // namespace ondrevo::gl

@@ -1,0 +1,91 @@
+#include "engine/render/gl/surface.h"
+
+#include <GLES3/gl3.h>
+
+namespace ondrevo::gl {
+
+void Destination::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(corner.x, corner.y, size.x, size.y);
+}
+
+Surface::~Surface() {
+  glDeleteFramebuffers(1, &_framebuffer);
+  glDeleteTextures(1, &_texture);
+  glDeleteRenderbuffers(1, &_depth);
+}
+
+Destination Surface::Resize(Size size, const Surface* depthOf) {
+  size = glm::max(size, 1);
+  if (size == _size) return Whole();
+  _size = size;
+  if (!_framebuffer) {
+    glGenFramebuffers(1, &_framebuffer);
+    _texture = NewTexture(false);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glBindTexture(GL_TEXTURE_2D, _texture);
+
+  if (_kind == Kind::DepthOnly) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture, 0);
+    return Whole();
+  }
+
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+  if (_kind == Kind::WithDepth) {
+    if (!_depth) glGenRenderbuffers(1, &_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthOf ? depthOf->_depth : _depth);
+  return Whole();
+}
+
+Image Surface::Read() const {
+  Image image = BlankImage(_size.x, _size.y);
+  Whole().Bind();
+  glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+  return image;
+}
+
+unsigned NewTexture(bool repeats) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  // A unit of its own, so that making a texture in the middle of a draw unbinds nothing.
+  constexpr GLenum kScratchUnit = GL_TEXTURE15;
+  glActiveTexture(kScratchUnit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, wrap, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  return texture;
+}
+
+void SetBlend(Blend blend) {
+  if (blend == Blend::Opaque) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  const GLenum behind = blend == Blend::Alpha ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE;
+  glBlendFuncSeparate(GL_ONE, behind, GL_ZERO, behind);
+}
+
+void BeginFlatDrawing(Blend blend) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+  SetBlend(blend);
+}
+
+void Cover(const Destination& destination) {
+  destination.Bind();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace ondrevo::gl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/material.h"
+
+namespace ondrevo::gl {
+
+using Size = glm::ivec2;
+
+/// A rectangle of a framebuffer to draw into.
+struct Destination {
+  unsigned framebuffer = 0;
+  Size size{0};
+  Size corner{0};
+  /// The driver counts rows from the bottom, but a material's texture has them from the top.
+  bool rowsFromTop = false;
+
+  void Bind() const;
+};
+
+/// A picture that can be drawn into and then sampled.
+class Surface {
+ public:
+  enum class Kind { Flat, WithDepth, DepthOnly };
+
+  explicit Surface(Kind kind = Kind::Flat) : _kind(kind) {}
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  /// Makes it this size, losing the picture if it was another. With `depthOf`, it tests against that one's depth.
+  Destination Resize(Size size, const Surface* depthOf = nullptr);
+  Destination Whole() const { return {_framebuffer, _size}; }
+  unsigned TextureId() const { return _texture; }
+  /// In the driver's order of rows, and opaque.
+  Image Read() const;
+
+ private:
+  Kind _kind;
+  Size _size{0};
+  unsigned _framebuffer = 0;
+  unsigned _texture = 0;
+  unsigned _depth = 0;
+};
+
+/// Makes a texture that is filtered between its pixels, and leaves it bound.
+unsigned NewTexture(bool repeats);
+/// Shaders write colour already multiplied by its alpha; the alpha channel holds how much a pixel glows.
+void SetBlend(Blend blend);
+/// Switches off depth and culling, for drawing flat on the picture.
+void BeginFlatDrawing(Blend blend = Blend::Opaque);
+/// Runs the current program, whose vertex shader is "cover", on every pixel of the destination.
+void Cover(const Destination& destination);
+
+}  // namespace ondrevo::gl

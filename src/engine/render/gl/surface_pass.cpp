@@ -1,0 +1,205 @@
+#include "engine/render/gl/surface_pass.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <glm/matrix.hpp>
+
+#include "engine/render/light.h"
+
+namespace ondrevo::gl {
+namespace {
+
+/// In the order of the names given to the program family below.
+enum Feature : unsigned {
+  kLit = 1U << 0,
+  kShadowed = 1U << 1,
+  kFewLamps = 1U << 2,
+  kManyLamps = 1U << 3,
+  kTextured = 1U << 4,
+  kJointed = 1U << 5,
+  kCut = 1U << 6,
+  kSpheres = 1U << 7,
+  kAlphaTest = 1U << 8,
+  kTimeShift = 1U << 9,
+  kSky = 1U << 10,
+  kSilhouette = 1U << 11,
+};
+
+constexpr size_t kFewLampCount = 2;
+/// A soft light from over the viewer's left shoulder, which models whatever the key light misses.
+constexpr Vec3 kFillDirection{-0.55F, 0.35F, -0.76F};
+constexpr Color kDissolveEdge = Rgb(0xfff2d0);
+
+unsigned ShapeFeatures(const Draw& draw) {
+  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
+  return (jointed && jointed->JointCount() > 0 ? kJointed : 0U) | (draw.cut != Cut{} ? kCut : 0U) |
+         (draw.renderer->material.HasKeyword("_DISSOLVEMASK_SPHERE") ? kSpheres : 0U);
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) { return glm::all(glm::lessThanEqual(glm::max(a.min, b.min), glm::min(a.max, b.max))); }
+
+void SetLamps(Program& program, const Draw& draw, size_t slots) {
+  std::array<Vec4, Draw::kMostLamps> places{};
+  std::array<Vec4, Draw::kMostLamps> colors{};
+  for (size_t i = 0; i < draw.lampCount; ++i) {
+    const Light& lamp = *draw.lamps[i];
+    places[i] = {lamp.GetObject().Position(), 1 / (lamp.range * lamp.range)};
+    colors[i] = {Linear(lamp.color) * lamp.intensity, 0};
+  }
+  program.Set("uLampPlaces", std::span(places).first(slots)).Set("uLampColors", std::span(colors).first(slots));
+}
+
+void SetJoints(Program& program, const JointedRenderer& renderer) {
+  // Three rows for each joint: the fourth is always the same, and each row read costs.
+  std::array<Vec4, JointedRenderer::kMostJoints * 3> rows{};
+  for (size_t joint = 0; joint < renderer.JointCount(); ++joint) {
+    const Mat4 transposed = glm::transpose(renderer.JointMatrix(joint));
+    for (int row = 0; row < 3; ++row) rows[joint * 3 + size_t(row)] = transposed[row];
+  }
+  program.Set("uJointRows", rows);
+}
+
+void SetSpheres(Program& program, const Material& material) {
+  static constexpr std::array<std::array<PropertyName, 2>, 4> kNames{{
+      {"_DissolveMaskPosition", "_DissolveMaskRadius"},
+      {"_DissolveMask2Position", "_DissolveMask2Radius"},
+      {"_DissolveMask3Position", "_DissolveMask3Radius"},
+      {"_DissolveMask4Position", "_DissolveMask4Radius"},
+  }};
+  const auto last = size_t(std::max(material.GetFloat("_DissolveMaskCount"), 0.0F));
+  std::array<Vec4, kNames.size()> spheres{};
+  for (size_t i = 0; i < spheres.size(); ++i) {
+    const auto [position, radius] = kNames[std::min(i, last)];
+    spheres[i] = {Vec3(material.GetVector(position)), material.GetFloat(radius)};
+  }
+  program.Set("uSpheres", spheres).Set("uSphereSign", -material.GetFloat("_DissolveMaskInvert", -1));
+}
+
+void SetTimeShift(Program& program, const Renderer& renderer) {
+  const Material& material = renderer.material;
+  const float present = material.GetFloat("_PastPresent");
+  const Bounds& bounds = renderer.mesh->bounds;
+  program.Set("uWall", glm::mix(material.GetColor("_Wall_Color_Past"), material.GetColor("_Wall_Color_Present"), present))
+      .Set("uTrim", glm::mix(material.GetColor("_Trim_Color_Past"), material.GetColor("_Trim_Color_Present"), present))
+      .Set("uGradient", Vec3(bounds.max.y, 1 / std::max(bounds.Size().y, 0.01F), material.GetFloat("_GradientPower")));
+}
+
+}  // namespace
+
+SurfacePass::SurfacePass(Uploads& uploads, DrawCounts& counts)
+    : _uploads(uploads),
+      _counts(counts),
+      _programs("surface", "surface",
+                {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 6", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST",
+                 "TIME_SHIFT", "SKY", "SILHOUETTE"}) {}
+
+void SurfacePass::Begin(const Viewpoint& viewpoint, const StageLight& light) {
+  _viewpoint = &viewpoint;
+  _light = &light;
+  _prepared.clear();
+  _glowed = false;
+}
+
+Program& SurfacePass::Use(unsigned features) {
+  Program& program = _programs.Use(features);
+  if (features & kShadowed) program.Bind("uShadowMap", _light->shadowTexture);
+  if (std::ranges::find(_prepared, &program) != _prepared.end()) return program;
+  _prepared.push_back(&program);
+  const Lighting& air = *_light->air;
+  return program.Set("uViewProjection", _viewpoint->viewProjection)
+      .Set("uEye", _viewpoint->eye)
+      .Set("uTowardsFill", _viewpoint->rotation * kFillDirection)
+      .Set("uTowardsKey", _light->towardsKey)
+      .Set("uKeyColor", _light->keyColor)
+      .Set("uWorldToShadow", _light->worldToShadow)
+      .Set("uShadowPixel", _light->shadowPixel)
+      .Set("uSkyAmbient", Linear(air.skyAmbient))
+      .Set("uGroundAmbient", Linear(air.groundAmbient))
+      .Set("uHazeColor", Vec3(air.hazeColor))
+      .Set("uDrainTint", Vec3(air.drainTint));
+}
+
+unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
+  const Material& material = draw.renderer->material;
+  if (material.shading == Shading::SkyGradient) return kSky;
+  unsigned features = ShapeFeatures(draw);
+  if (material.GetTexture()) features |= kTextured | (material.HasKeyword("_ALPHATEST_ON") ? kAlphaTest : 0U);
+  if (material.shading == Shading::Unlit) return features;
+
+  features |= kLit;
+  if (material.shading == Shading::TimeShift) features |= kTimeShift;
+  if (draw.lampCount > 0) features |= draw.lampCount <= kFewLampCount ? kFewLamps : kManyLamps;
+  const bool apart = material.HasKeyword("_ON_TOP") || material.HasKeyword("_NO_SHADOWS");
+  if (_light->shadowTexture && !apart && Overlap(draw.bounds, _light->air->shadowBounds)) features |= kShadowed;
+  return features;
+}
+
+void SurfacePass::Shade(std::span<const Draw> draws) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  for (const Draw& draw : draws) Shade(draw);
+}
+
+void SurfacePass::Shade(const Draw& draw) {
+  const Material& material = draw.renderer->material;
+  const Lighting& air = *_light->air;
+  const unsigned features = ShadingFeatures(draw);
+  Program& program = Use(features);
+
+  const bool solid = material.blend == Blend::Opaque;
+  const bool onTop = material.HasKeyword("_ON_TOP");
+  const bool emits = material.HasKeyword("_EMISSION");
+  const bool hazy = !onTop && !material.HasKeyword("_NO_HAZE");
+  const bool drained = !onTop && !material.HasKeyword("_KEEPS_COLOR");
+  _glowed |= emits && solid;
+  program.Set("uColor", material.GetColor())
+      .Set("uEmission", emits ? 1.0F : 0.0F)
+      .Set("uBlend", Vec2(solid, material.blend == Blend::Additive))
+      .Set("uHaze", Vec2(air.hazeStart, hazy ? 1 / std::max(air.hazeEnd - air.hazeStart, 0.01F) : 0))
+      .Set("uDrain", Vec2(drained ? air.drain : 0, draw.side));
+  if (features & kTextured) {
+    program.Bind("uTexture", _uploads.TextureId(material.GetTexture()))
+        .Set("uTextureOffset", material.GetTextureOffset("_MainTex"));
+  }
+  if (features & (kFewLamps | kManyLamps)) SetLamps(program, draw, features & kFewLamps ? kFewLampCount : Draw::kMostLamps);
+  if (features & (kCut | kSpheres)) program.Set("uEdgeColor", material.GetVector("_DissolveEdgeColor", kDissolveEdge));
+  if (features & kTimeShift) SetTimeShift(program, *draw.renderer);
+  if (features & kSky) {
+    program.Set("uSkyTop", material.GetColor("_ColorTop")).Set("uSkyBottom", material.GetColor("_ColorBottom"));
+  }
+
+  SetBlend(material.blend);
+  glDepthMask(solid && !(features & kSky));
+  Submit(program, draw, features);
+}
+
+void SurfacePass::Silhouette(const Draw& draw, Color color) {
+  const unsigned features = ShapeFeatures(draw) | kSilhouette;
+  Submit(Use(features).Set("uColor", color), draw, features);
+}
+
+void SurfacePass::Submit(Program& program, const Draw& draw, unsigned features) {
+  const Renderer& renderer = *draw.renderer;
+  const Mat4& model = renderer.GetObject().WorldMatrix();
+  const glm::mat3 axes(model);
+  const bool mirrored = glm::determinant(axes) < 0;
+  if (features & kJointed) {
+    SetJoints(program, static_cast<const JointedRenderer&>(renderer));
+  } else {
+    // Unlike the inverse, these cofactors exist even for a thing that is squashed flat.
+    const glm::mat3 normals(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+    program.Set("uModel", model).Set("uNormalMatrix", Mat4(normals * (mirrored ? -1.0F : 1.0F)));
+  }
+  if (features & kCut) program.Set("uHalfSpace", draw.cut.halfSpace).Set("uMask", draw.cut.mask);
+  if (features & kSpheres) SetSpheres(program, renderer.material);
+
+  // A caster's back faces count too: a wall of one sheet must stop the light from either side.
+  const bool bothSides = renderer.material.twoSided || (features & (kSky | kSilhouette));
+  (bothSides ? glDisable : glEnable)(GL_CULL_FACE);
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  _uploads.DrawMesh(renderer.mesh);
+  ++_counts.draws;
+  _counts.triangles += renderer.mesh->TriangleCount();
+}
+
+}  // namespace ondrevo::gl

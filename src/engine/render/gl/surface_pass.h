@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/graphics.h"
+
+namespace ondrevo {
+class Lighting;
+}
+
+namespace ondrevo::gl {
+
+/// The light of the scene as one picture is drawn.
+struct StageLight {
+  const Lighting* air = nullptr;
+  Vec3 towardsKey = kUp;
+  /// In linear light.
+  Vec3 keyColor{0};
+  /// 0 when nothing casts a shadow.
+  unsigned shadowTexture = 0;
+  /// From the world to the shadow map's texture coordinates and depth.
+  Mat4 worldToShadow{1};
+  /// The width in the world of one of its pixels.
+  float shadowPixel = 0;
+};
+
+/// Draws renderers with the surface shaders, choosing for each the variant with the least work in it.
+class SurfacePass {
+ public:
+  SurfacePass(Uploads& uploads, DrawCounts& counts);
+
+  /// Both must outlive the draws that follow.
+  void Begin(const Viewpoint& viewpoint, const StageLight& light);
+  void Shade(std::span<const Draw> draws);
+  /// Only the shape, in one colour: for shadows and outlines.
+  void Silhouette(const Draw& draw, Color color);
+
+  /// Whether anything shaded since `Begin` gives off light.
+  bool Glowed() const { return _glowed; }
+
+ private:
+  void Shade(const Draw& draw);
+  unsigned ShadingFeatures(const Draw& draw) const;
+  Program& Use(unsigned features);
+  void Submit(Program& program, const Draw& draw, unsigned features);
+
+  Uploads& _uploads;
+  DrawCounts& _counts;
+  ProgramFamily _programs;
+  /// The programs that have been told of this viewpoint and light.
+  std::vector<const Program*> _prepared;
+  const Viewpoint* _viewpoint = nullptr;
+  const StageLight* _light = nullptr;
+  bool _glowed = false;
+};
+
+/// Colours are written as they look on the screen, but lights add up as their squares.
+inline Vec3 Linear(Color color) { return Vec3(color) * Vec3(color); }
+
+}  // namespace ondrevo::gl

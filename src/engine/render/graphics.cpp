@@ -1,0 +1,193 @@
+#include "engine/render/graphics.h"
+
+#include <GLES3/gl3.h>
+#include <list>
+
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/finish_pass.h"
+#include "engine/render/gl/outline_pass.h"
+#include "engine/render/gl/overlay_pass.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/light.h"
+#include "engine/scene/scene.h"
+
+namespace ondrevo {
+namespace {
+
+template <class T, class Test>
+T* LastEnabled(Test test) {
+  T* last = nullptr;
+  for (T* component : Scene::Get().All<T>()) {
+    if (component->IsActiveAndEnabled() && test(*component)) last = component;
+  }
+  return last;
+}
+
+void Clear(const gl::Destination& destination, Color color) {
+  destination.Bind();
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+constexpr Color kBlack{0, 0, 0, 1};
+
+}  // namespace
+
+/// All that lives in the graphics driver, and the order in which a picture is made.
+class Graphics::Pipeline {
+ public:
+  explicit Pipeline(DrawCounts& counts) : _counts(counts), _surfaces(uploads, counts) { glDisable(GL_DITHER); }
+
+  /// The cameras that draw into textures, the camera on the screen, then the interface.
+  void DrawFrame(const gl::Destination& destination) {
+    _counts = {};
+    uploads.FreeUnused();
+    PrepareLight();
+    for (const Camera* camera : Scene::Get().All<Camera>()) {
+      if (camera->target && camera->IsActiveAndEnabled()) DrawView(*camera, uploads.DestinationOf(camera->target));
+    }
+    if (const auto* camera = LastEnabled<Camera>([](const Camera& candidate) { return !candidate.target; })) {
+      DrawScreenView(*camera, destination);
+    } else {
+      Clear(destination, kBlack);
+    }
+
+    _overlay.clear();
+    for (OverlaySource* source : Scene::Get().All<OverlaySource>()) {
+      if (source->IsActiveAndEnabled()) source->AddQuads(_overlay);
+    }
+    _overlayPass.Run(_overlay, Screen::Get().Size(), destination);
+  }
+
+  Image Capture(const Camera& camera, gl::Size size) {
+    uploads.FreeUnused();
+    PrepareLight();
+    return ReadBack(size, [&](const gl::Destination& destination) { DrawView(camera, destination); });
+  }
+
+  Image ReadBack(gl::Size size, const std::function<void(const gl::Destination&)>& draw) {
+    gl::Destination destination = _readBack.Resize(size);
+    destination.rowsFromTop = true;
+    draw(destination);
+    return _readBack.Read();
+  }
+
+  gl::Uploads uploads;
+
+ private:
+  /// The surfaces for pictures of one size.
+  struct Workspace {
+    gl::Surface raw{gl::Surface::Kind::WithDepth};
+    gl::FinishSurfaces finish;
+    gl::OutlinePass outlines;
+  };
+  static constexpr size_t kMostWorkspaces = 4;
+
+  Workspace& WorkspaceFor(gl::Size size) {
+    auto found = std::ranges::find(_workspaces, size, [](const Workspace& room) { return room.raw.Whole().size; });
+    if (found == _workspaces.end()) {
+      if (_workspaces.size() < kMostWorkspaces) _workspaces.emplace_back();
+      found = std::prev(_workspaces.end());
+      found->raw.Resize(size);
+    }
+    _workspaces.splice(_workspaces.begin(), _workspaces, found);
+    return *found;
+  }
+
+  void PrepareLight() {
+    const auto* air = LastEnabled<Lighting>([](const Lighting&) { return true; });
+    _light = {.air = air ? air : &_plainAir};
+    if (const auto* key = LastEnabled<Light>([](const Light& light) { return light.kind == Light::Kind::Key; })) {
+      _light.towardsKey = -key->GetObject().Forward();
+      _light.keyColor = gl::Linear(key->color) * key->intensity;
+    }
+    _counts.shadowsRedrawn = _shadows.Update(Scene::Get(), _surfaces, _light);
+  }
+
+  void DrawScreenView(const Camera& camera, const gl::Destination& destination) {
+    const Screen& screen = Screen::Get();
+    const gl::Size size = glm::max(glm::round(screen.Size() * glm::min(screen.bufferScale, 1.0F)), 1.0F);
+    if (size == destination.size) {
+      DrawView(camera, destination);
+      return;
+    }
+    DrawView(camera, _unscaled.Resize(size), screen.Size().x / screen.Size().y);
+    _finish.Copy(_unscaled, destination);
+  }
+
+  void DrawView(const Camera& camera, const gl::Destination& destination) {
+    DrawView(camera, destination, float(destination.size.x) / float(destination.size.y));
+  }
+
+  void DrawView(const Camera& camera, const gl::Destination& destination, float aspect) {
+    Scene& scene = Scene::Get();
+    const Object& eye = camera.GetObject();
+    const Viewpoint viewpoint{eye.Position(), eye.Rotation(), camera.Projection(aspect) * camera.View(), camera.layers};
+    _list.GatherVisible(scene, viewpoint);
+
+    Workspace& room = WorkspaceFor(destination.size);
+    Clear(room.raw.Whole(), WithAlpha(camera.background, 0));
+    _surfaces.Begin(viewpoint, _light);
+    _surfaces.Shade(_list.Through(DrawList::Solid, DrawList::Blended));
+    room.outlines.Run(scene, _list.Through(DrawList::Solid, DrawList::Blended), viewpoint, _surfaces, room.raw);
+    if (const auto onTop = _list.Through(DrawList::SolidOnTop, DrawList::BlendedOnTop); !onTop.empty()) {
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      _surfaces.Shade(onTop);
+      room.outlines.Run(scene, onTop, viewpoint, _surfaces, room.raw);
+    }
+    _finish.Run(eye, room.raw, _surfaces.Glowed(), room.finish, destination);
+  }
+
+  DrawCounts& _counts;
+  gl::SurfacePass _surfaces;
+  gl::ShadowMap _shadows;
+  gl::FinishPass _finish{uploads};
+  gl::OverlayPass _overlayPass{uploads};
+  /// The most recently used comes first.
+  std::list<Workspace> _workspaces;
+  gl::Surface _unscaled;
+  gl::Surface _readBack;
+
+  Lighting _plainAir;
+  gl::StageLight _light;
+  DrawList _list;
+  Overlay _overlay;
+};
+
+Graphics::Graphics(Window& window) : _window(window) {}
+
+Graphics::~Graphics() = default;
+
+Graphics::Pipeline* Graphics::Start() {
+  if (!_pipeline && _window.Open()) _pipeline = std::make_unique<Pipeline>(_counts);
+  return _pipeline.get();
+}
+
+void Graphics::DrawFrame() {
+  Pipeline* pipeline = Start();
+  if (!pipeline) return;
+  const glm::ivec4 place = Screen::Get().PlaceInWindow();
+  const gl::Destination window{.size = {place.z, place.w}, .corner = {place.x, place.y}};
+  if (!_window.PixelSize().SameSize({place.z, place.w})) Clear(window, kBlack);
+  pipeline->DrawFrame(window);
+  glFinish();
+}
+
+Image Graphics::ReadFrame() {
+  const gl::Size size = Screen::Get().Size();
+  Pipeline* pipeline = Start();
+  if (!pipeline) return BlankImage(size.x, size.y);
+  return pipeline->ReadBack(size, [pipeline](const gl::Destination& destination) { pipeline->DrawFrame(destination); });
+}
+
+Image Graphics::Capture(const Camera& camera, int width, int height) {
+  Pipeline* pipeline = Start();
+  return pipeline ? pipeline->Capture(camera, {width, height}) : BlankImage(width, height);
+}
+
+size_t Graphics::ResidentCount() const { return _pipeline ? _pipeline->uploads.Count() : 0; }
+
+}  // namespace ondrevo

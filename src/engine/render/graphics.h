@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/texture.h"
+#include "engine/service.h"
+
+namespace ondrevo {
+
+class Camera;
+class Window;
+
+/// What the latest frame took to draw, over all of its cameras.
+struct DrawCounts {
+  int draws = 0;
+  size_t triangles = 0;
+  bool shadowsRedrawn = false;
+};
+
+/// Draws the current scene. The graphics driver is not touched until the first picture is asked for; where there is
+/// none to be had, pictures are blank.
+class Graphics : public Service<Graphics> {
+ public:
+  explicit Graphics(Window& window);
+  ~Graphics();
+
+  /// Draws the frame into the window and waits until it is done.
+  void DrawFrame();
+  Image ReadFrame();
+  Image Capture(const Camera& camera, int width, int height);
+
+  const DrawCounts& Counts() const { return _counts; }
+  /// How many meshes and textures the driver holds for us.
+  size_t ResidentCount() const;
+
+ private:
+  class Pipeline;
+  Pipeline* Start();
+
+  Window& _window;
+  DrawCounts _counts;
+  std::unique_ptr<Pipeline> _pipeline;
+};
+
+}  // namespace ondrevo
