@@ -87,7 +87,6 @@ class QVBlockManager final : public Component {
   static bool PlayerMayTurnFloors();
   void NoteFirstFloorMove(bool withHint);
   void NoteFirstCameraMove();
-  void ShowHintAfterDelay(std::string_view text);
 
   void StartQuarterTurn(Object& floor, int direction, float duration);
   void FloorRotateComplete(Object& floor);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/ui/sprite.h"
 
 namespace ondrevo {
 
@@ -25,8 +25,8 @@ class QVCameraZoom final : public Component {
   float unzoomedValue = 0;
   Link<Picture> zoomIconMobile;
   /// Each shows what a press would lead to.
-  TextureRef zoomedSpriteMobile;
-  TextureRef unzoomedSpriteMobile;
+  Sprite zoomedSpriteMobile;
+  Sprite unzoomedSpriteMobile;
 
   /// Only zooming out takes `duration`; either way the zoom counts as busy for that long.
   void ToggleCameraZoom(float duration, bool fullZoom);

@@ -44,6 +44,8 @@ class QVCursorControl final : public Component {
  private:
   void Started() override { TogglePadControl(); }
   void LateUpdate() override;
+
+  Vec2 _screenSize{1};
 };
 
 }  // namespace ondrevo

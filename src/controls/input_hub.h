@@ -83,8 +83,8 @@ class QVInputHUB final : public Component {
   void ZPressed();
   void ZoomInPressed();
   void ZoomOutPressed();
-  static void LeftTriggerPressed() { TriggerPressed(true); }
-  static void RightTriggerPressed() { TriggerPressed(false); }
+  static void LeftTriggerPressed() { TurnPage(true); }
+  static void RightTriggerPressed() { TurnPage(false); }
 
   // For developers.
   void Key8Pressed();
@@ -115,16 +115,15 @@ class QVInputHUB final : public Component {
   void EndFloorDrag();
   static void EndFloorFlash();
 
-  void CloseOptions();
   void SidePressed(bool left);
-  static void TriggerPressed(bool left);
+  static void TurnPage(bool left);
 
   bool _movedPointer = false;
   bool _tapped = false;
   bool _canTriggerDebugKeyPress = false;
   bool _draggedAFloor = false;
-  Vec2 _oldMousePosition{0};
   int _screenWidth = 0;
+  Vec2 _oldMousePosition{0};
 };
 
 /// The HUD's prompt to continue. A touch anywhere confirms, so the button has nothing left to do.

@@ -42,6 +42,7 @@ class QVInteractionManager final : public Component {
   Camera* TapCamera() const;
   /// What a tap there would select in the present state, walls aside. It changes nothing.
   Object* SelectedAt(Vec2 pos) const;
+  Object* SelectedAlong(const Ray& ray) const;
   /// The nearest selectable hit that is in its own time; failing that, the first.
   static int ReturnClosestHitIndex(std::span<const RayHit> hits);
   /// Whether no wall stands before the object at that point of the main camera's view.
@@ -68,7 +69,6 @@ class QVInteractionManager final : public Component {
   void TapInPlay(Object* hit, Vec2 pos);
   void CallHandler(const ColliderRow& row, Object& hit);
   bool TutorialAccepts(std::string_view colliderName, Object* hit, Vec2 pos);
-  void TapKimsScreen(std::string_view name);
 
   std::vector<Ref<QVHighlightModel>> _highlightModels;
 };

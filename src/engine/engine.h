@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -54,6 +55,7 @@ class Engine {
   DataFolder _dataFolder;
   Preferences _preferences;
   Application _application;
+  Input _input;
   std::unique_ptr<Window> _window;
   Screen _screen;
   std::unique_ptr<Graphics> _graphics;

@@ -10,6 +10,8 @@ struct GameFlavour {
 
   Edition edition = Edition::Full;
   bool developer = false;
+  /// The camera sequence that a developer asked for: "1" to "8", "end-of-demo", or empty.
+  std::string sequence;
 };
 
 /// Makes every object of the game and sets their values. Nothing runs until `Scene::Begin`.

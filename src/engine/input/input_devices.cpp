@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 
@@ -115,8 +116,14 @@ InputDevices::~InputDevices() {
   if (_padsAvailable) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void InputDevices::Poll() {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+}
+
 void InputDevices::Handle(const SDL_Event& event) {
   switch (event.type) {
+    case SDL_QUIT:
+      return Application::Get().Quit();
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return FeedControl(FromKey(event.key.keysym.scancode), event.key.state);

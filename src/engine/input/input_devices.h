@@ -17,9 +17,11 @@ class InputDevices {
   InputDevices(const InputDevices&) = delete;
   InputDevices& operator=(const InputDevices&) = delete;
 
-  void Handle(const SDL_Event& event);
+  /// Takes all that the window has to tell. Closing it asks the application to quit.
+  void Poll();
 
  private:
+  void Handle(const SDL_Event& event);
   void Unplug(std::int32_t pad);
 
   bool _padsAvailable;
