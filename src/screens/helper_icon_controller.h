@@ -5,12 +5,10 @@
 
 namespace ondrevo {
 
-class Camera;
-
 /// A hint icon: floats over something that can be tapped, faces the camera and bobs, while hints are switched on.
 class QVHelperIconController final : public Component {
  public:
-  /// A flat picture that faces up when it is not turned.
+  /// A flat picture in its own x-z plane.
   Link<Object> iconObject;
   bool shouldBeVisibleOnStepStart = true;
   bool isIconVisibleRightNow = false;
@@ -27,10 +25,9 @@ class QVHelperIconController final : public Component {
   void Update() override;
 
   float _startingYValue = 0;
-  Ref<Camera> _camera;
 };
 
-/// A sign that a device shows for a moment: no power, no music, no key. Its object's renderer faces up when not turned.
+/// A sign that a device shows for a moment: no power, no music, no key. It lies in its object's x-z plane.
 class QVInformationIcon final : public Component {
  public:
   TextureRef textureToUse;

@@ -55,6 +55,8 @@ class QVOptionsManager final : public Component {
   Link<Object> displayOptionsHolder;
   Link<Object> deviceOptionsHolder;
   Link<Object> deviceToggleHolder;
+  /// What the panel would half cover.
+  std::vector<Object*> hiddenWhileOpen;
 
   Link<PostProcessVolume> postProcessingVolume;
   Link<QVGameLoadSaveDebug> gameLoadSaveDebug;
@@ -131,6 +133,7 @@ class QVOptionsManager final : public Component {
   static bool isiPhoneDeviceOlder() { return false; }
 
  private:
+  static constexpr int kDeviceRow = 3;
   using Handler = void (QVOptionsManager::*)();
   /// A row as the pad sees it. Any member may be null.
   struct PadRow {
@@ -145,6 +148,7 @@ class QVOptionsManager final : public Component {
   bool OffersQuit() const;
 
   std::vector<PadRow> PadRows() const;
+  PadRow SelectedRow() const;
   void MoveSelection(int step);
   void ActOnSelection(Handler PadRow::*action);
 

@@ -1,0 +1,70 @@
+#include "screens/game_finished.h"
+
+#include "controls/block_manager.h"
+#include "core/game.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/time/tween.h"
+#include "screens/messaging_manager.h"
+
+namespace ondrevo {
+
+void QVGameFinished::GameFinished() {
+  SetState(State::IgnoreMe);
+  // First of all, so that quitting during the ending still unlocks the title's credits.
+  Game().haveFinishedTheGame = true;
+  Preferences::Get().SetInt("haveFinishedTheGame", 1);
+  Preferences::Get().Save();
+  Game().SaveSwitchSettingsJSON();
+
+  SetTheScene();
+  Game().VignetteFadeOut(vignetteFadeDuration);
+  After(0, [this] { AnimateCamera(); });
+
+  const float pathOver = 2 * mainCameraMoveDuration;
+  const float black = pathOver + vignetteFadeDuration;
+  After(pathOver, [this] { Game().VignetteFadeIn(vignetteFadeDuration); });
+  After(black, [this] {
+    for (Object* guest : {carrieObject, dennisObject, jimObject}) guest->SetActive(false);
+  });
+  messagingManager->DisplayMessageAfterDelay("The End", 1, 5, Alignment::Centre, black);
+  After(black + 8, [] {
+    Stories().ShowPuzzleCompleteWaitIconFor(0);
+    Game().puzzleJustCompleteId = kEndingPuzzleId;
+    Game().gameState = State::IgnoreMePuzzleComplete;
+  });
+}
+
+void QVGameFinished::SetTheScene() const {
+  constexpr int kVerasFloor = 1;
+  Blocks().floors[kVerasFloor]->SetLocalEuler({0, 180, 0});
+  mainCamera->SetParent(newMainCameraHolder);
+  mainCamera->SetLocalPosition(cameraStartPosition).SetLocalEuler(cameraStartRotation);
+  mainCamera->Get<Camera>()->fieldOfView = 60;
+
+  for (Object* object : {jimObject, leroyObject, johnObject, carrieObject, dennisObject, mayObject, tomJessObject,
+                         veraObject, tableDressingFull, photoAlbumObject}) {
+    object->SetActive(true);
+  }
+  tableDressingEmpty->SetActive(false);
+  for (Object* drape : drapes) drape->SetActive(false);
+  Game().ToggleSnow(false);
+}
+
+void QVGameFinished::AnimateCamera() const {
+  // The second turn begins this long before the second move, so that the camera never comes to rest between them.
+  constexpr float kLead = 2;
+  const float stage = mainCameraMoveDuration;
+  Object& camera = *mainCamera;
+  tween::MoveLocal(camera, cameraEndPosition, stage).With(Ease::InOutSine);
+  tween::RotateLocal(camera, cameraEndRotation, stage - kLead).With(Ease::InOutSine);
+  tween::MoveLocal(camera, cameraFinalPosition, stage).With(Ease::InOutSine).Delay(stage);
+  tween::RotateLocal(camera, cameraFinalRotation, stage + kLead).With(Ease::InOutSine).Delay(stage - kLead);
+}
+
+void QVGameFinished::FinishStoryComplete() {
+  UpdateHUD();
+  Game().ShowTheCredits(false, false);
+}
+
+}  // namespace ondrevo
