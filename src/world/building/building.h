@@ -7,6 +7,7 @@
 
 namespace ondrevo {
 
+class Collider;
 class QVCellControl;
 class QVFloorCellControl;
 class QVLookInsideController;
@@ -22,6 +23,8 @@ struct Cell {
   Renderer* curtains = nullptr;
   /// Everything that a look-in dissolves.
   std::vector<Renderer*> facade;
+  /// Stops taps just behind the glass of both faces.
+  Collider* facadeCollider = nullptr;
   /// Plain plaster on the two inner walls and the floor, for a room that nobody furnishes.
   Renderer* bareRoom = nullptr;
 

@@ -109,6 +109,10 @@ constexpr bool HasBalcony(Quarter quarter) {
 /// From Jim's balcony up to the landing beside the roof.
 constexpr bool HasFireEscape(Quarter quarter) { return Bearing(quarter) == 315 && quarter != Quarter::Entrance; }
 
+constexpr bool HasDrainPipe(Quarter quarter) {
+  return quarter == Quarter::Neighbour || quarter == Quarter::JohnBedroom || quarter == Quarter::TomJessBedroom;
+}
+
 /// Balconies and fire escape landings are decks on the left face, level with the floor inside.
 inline constexpr float kDeckFrom = 0.25F;
 inline constexpr float kDeckTo = 3.75F;

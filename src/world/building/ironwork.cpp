@@ -1,0 +1,157 @@
+#include "world/building/ironwork.h"
+
+#include "world/building/style.h"
+
+namespace ondrevo {
+namespace {
+
+using namespace palette;
+
+/// One paint from Jim's balcony to the roof, so that the parts are seen to belong together.
+constexpr Color kEscapePaint = Rgb(0x2f6f73);
+constexpr Color kEscapeTreads = Rgb(0x6fa9a2);
+constexpr Color kPipePaint = Rgb(0x4fa394);
+constexpr float kStairWidth = 0.5F;
+constexpr int kSteps = 12;
+
+bool HasDeck(Quarter quarter) { return HasBalcony(quarter) || HasFireEscape(quarter); }
+
+Model Bar(Vec3 from, Vec3 to, Color paint, float radius = 0.016F) { return Rod(from, to, radius, paint, 3); }
+
+/// A handrail over balusters, above the line between two points.
+Model Railing(Vec3 from, Vec3 to, float spacing, Color paint) {
+  const Vec3 rise(0, kRailingHeight, 0);
+  const int gaps = std::max(1, int(glm::distance(from, to) / spacing + 0.5F));
+  return Rod(from + rise, to + rise, 0.032F, paint) +
+         Bar(from, from + rise, paint).Repeated(gaps + 1, (to - from) / float(gaps));
+}
+
+/// The front and the two ends of a deck, in the wall's space.
+Model DeckRailings(float spacing, Color paint) {
+  constexpr float kFront = kDeckDepth - 0.03F;
+  const Vec3 near(kDeckFrom + 0.03F, 0, kFront);
+  const Vec3 far(kDeckTo - 0.03F, 0, kFront);
+  const Vec3 back(0, 0, 0.05F - kFront);
+  const Model post = Rod(near, near + Vec3(0, kRailingHeight + 0.08F, 0), 0.04F, paint);
+  return Railing(near, far, spacing, paint) + Railing(near + back, near, spacing, paint) +
+         Railing(far + back, far, spacing, paint) + post.Repeated(2, far - near) +
+         Bar(near + Vec3(0, 0.14F, 0), far + Vec3(0, 0.14F, 0), paint);
+}
+
+/// The wrought rings under the handrail that the balconies have since lost.
+Model Scrollwork(int rings, Color paint) {
+  const float spacing = (kDeckTo - kDeckFrom - 0.06F) / float(rings);
+  const Vec2 radii(spacing / 2, 0.11F);
+  const Vec3 centre(kDeckFrom + 0.03F + radii.x, kRailingHeight - 0.14F, kDeckDepth - 0.03F);
+  Model lozenge;
+  for (const float x : {-1.0F, 1.0F}) {
+    for (const float y : {-1.0F, 1.0F}) {
+      lozenge += Facet(
+          {{x * radii.x, 0, 0}, {0, y * radii.y, 0}, {0, y * (radii.y - 0.03F), 0}, {x * (radii.x - 0.035F), 0, 0}},
+          paint);
+    }
+  }
+  const Model flat = lozenge.TwoSided().WithoutFacing(-kForward);
+  return flat.At(centre).Repeated(rings, {spacing, 0, 0});
+}
+
+Model Balcony(Quarter quarter, Era era) {
+  constexpr int kBays = 12;
+  const Color stone = StoneOf(era);
+  const Color paint = quarter == Quarter::Jim ? kEscapePaint : Darker(StyleOf(quarter).joinery, 0.25F);
+  Model balcony = Block({kDeckFrom - 0.04F, kDeckTo + 0.04F, -0.06F, 0.004F}, kDeckDepth + 0.04F, stone) +
+                  Block({kDeckFrom + 0.03F, kDeckTo - 0.03F, -0.13F, -0.06F}, kDeckDepth - 0.03F, Darker(stone, 0.1F)) +
+                  DeckRailings((kDeckTo - kDeckFrom) / kBays, paint);
+  return era == Era::Past ? balcony + Scrollwork(kBays, paint) : balcony;
+}
+
+Model Landing() {
+  const Patch edge{kDeckFrom, kDeckTo, -0.08F, 0.004F};
+  const Model planks =
+      Ground({kDeckFrom + 0.06F, 0.12F}, {kDeckTo - 0.06F, 0.27F}, 0.008F, kEscapeTreads).Repeated(5, {0, 0, 0.2F});
+  return Block(edge, kDeckDepth, kEscapePaint) + planks + DeckRailings(0.58F, kEscapePaint);
+}
+
+/// The first `steps` steps of a flight, in the wall's space.
+Model Steps(Flight flight, int steps) {
+  const auto inWallSpace = [](Vec3 p) { return Vec3(p.z, p.y, p.x - kQuarterSize); };
+  const Vec3 foot = inWallSpace(flight.foot);
+  const Vec3 step = (inWallSpace(flight.head) - foot) / float(kSteps);
+  const Vec3 end = foot + step * float(steps);
+  const Vec3 aside(0, 0, kStairWidth / 2);
+
+  const Model treads = Box({0.26F, 0.04F, kStairWidth}, kEscapeTreads)
+                           .WithoutFacing(-kForward)
+                           .At(foot + step - Vec3(0, 0.04F, 0))
+                           .Repeated(steps, step);
+  const Model stringer =
+      Extrude({Vec2(foot), Vec2(foot) + Vec2(step.x * 0.6F, 0), Vec2(end) - Vec2(0, 0.17F), Vec2(end) - Vec2(0, 0.02F)},
+              0.035F, kEscapePaint)
+          .At(0, 0, foot.z - aside.z - 0.02F);
+  return treads + stringer.Repeated(2, aside * 2.0F + Vec3(0, 0, 0.04F)) +
+         Railing(foot + aside, end + aside, 0.65F, kEscapePaint);
+}
+
+/// A builder's barrier across the top of the steps that have been put up so far.
+Model Barrier(Vec3 foot) {
+  const Model stripe =
+      Polygon({{0, 0}, {0.12F, 0}, {0.22F, 0.2F}, {0.1F, 0.2F}}, Red).Vivid(0.8F).At(-0.5F, 0.62F, 0.024F);
+  const Model legs = Rod({-0.42F, 0, -0.03F}, {-0.42F, 0.9F, -0.03F}, 0.03F, Pine).MirroredX();
+  const Model planks = Box({1.1F, 0.06F, 0.3F}, Pine).Repeated(3, {0.06F, 0.07F, 0}).At(0.4F, 0, -0.45F);
+  return (Box({1.05F, 0.2F, 0.04F}, White).Up(0.62F) + stripe.Repeated(4, {0.26F, 0, 0}) + legs + planks).At(foot);
+}
+
+Model PipeLength(float bottom, float top) {
+  constexpr float kRadius = 0.085F;
+  const Model socket =
+      Lathe({{kRadius, top - 0.26F}, {0.14F, top - 0.14F}, {0.14F, top}, {0, top - 0.05F}}, Lighter(kPipePaint), 8);
+  const Model clamp = Box({0.22F, 0.06F, 0.42F}, Darker(kPipePaint, 0.35F)).At(0, (bottom + top) / 2, -0.1F);
+  return Lathe({{0, bottom}, {kRadius, bottom}, {kRadius, top - 0.2F}}, kPipePaint, 8) + socket + clamp;
+}
+
+}  // namespace
+
+Model Deck(Quarter quarter, Era era) {
+  if (!HasDeck(quarter)) return {};
+  return ToFace(HasBalcony(quarter) ? Balcony(quarter, era) : Landing(), Face::Left);
+}
+
+Model Stair(Quarter quarter, Era era) {
+  if (!HasFireEscape(quarter) || FloorOf(quarter) == kRoofFloor) return {};
+  if (quarter != kMissingFlight || era == Era::Present) return ToFace(Steps(FlightOf(quarter), kSteps), Face::Left);
+  return ToFace(Steps(FlightOf(quarter), 2) + Barrier({2.1F, 0, 0.95F}), Face::Left);
+}
+
+Model DeckShadowCaster(Quarter quarter) {
+  if (!HasDeck(quarter)) return {};
+  return ToFace(BoxBetween({kDeckFrom, -0.07F, 0}, {kDeckTo, -0.05F, kDeckDepth - 0.05F}, White), Face::Left);
+}
+
+Model DrainPipe(Quarter quarter) {
+  // Each length hangs a little below its floor, into the socket of the next.
+  constexpr float kBottom = -0.08F;
+  constexpr float kTop = kDrainPipePivot.y;
+  constexpr float kVivid = 0.7F;
+  switch (quarter) {
+    case Quarter::Neighbour: {
+      const Model hopper = Taper({0.2F, 0.2F}, {0.5F, 0.42F}, 0.3F, Lighter(kPipePaint)).Up(kTop - 0.32F);
+      return (PipeLength(kBottom, kTop - 0.1F) + hopper).At(kDrainPipeFoot).Vivid(kVivid);
+    }
+    case Quarter::JohnBedroom:
+      return PipeLength(kBottom, kTop).At(kDrainPipeFoot).Vivid(kVivid);
+    case Quarter::TomJessBedroom: {
+      const Vec3 bend = kDrainPipeFoot + Vec3(0, 2.45F, 0);
+      const Model spout =
+          Tube(Curve(bend + Vec3(0, 0.1F, 0), bend - Vec3(0.05F, 0.25F, 0), kDrainPipeMouth + Vec3(0.1F, 0.07F, 0), 4),
+               0.085F, kPipePaint, 8);
+      const Model lip =
+          TaperedTube({kDrainPipeMouth + Vec3(0.14F, 0.08F, 0), kDrainPipeMouth}, 0.09F, 0.13F, Lighter(kPipePaint), 8)
+              .TwoSided();
+      return (PipeLength(bend.y, kTop).At(kDrainPipeFoot) + spout + lip).Vivid(kVivid);
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace ondrevo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "world/building/plan.h"
+
+namespace ondrevo {
+
+/// The paints by which a flat is known from outside.
+struct FlatStyle {
+  /// Shutters, doors and glazing bars.
+  Color joinery;
+  Color curtains;
+  /// Which pattern the curtains have: 0 stripes, 1 dots.
+  int curtainType;
+};
+
+const FlatStyle& StyleOf(Quarter quarter);
+
+/// The dressed stone of cornices, quoins, lintels and sills: clean in the past and weathered in the present.
+Color StoneOf(Era era);
+
+}  // namespace ondrevo
