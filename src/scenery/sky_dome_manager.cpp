@@ -45,14 +45,14 @@ void QVSkyDomeManager::SetToNight(float duration) {
 }
 
 void QVSkyDomeManager::UpdateSkyBoxTopColor(Color color) {
+  _top = color;
   if (_rend) _rend->material.SetColor("_ColorTop", color);
 }
 
 void QVSkyDomeManager::UpdateSkyBoxBottomColor(Color color) {
+  _bottom = color;
   if (_rend) _rend->material.SetColor("_ColorBottom", color);
 }
-
-Color QVSkyDomeManager::TopColor() const { return _rend ? _rend->material.GetColor("_ColorTop") : materialNightTop; }
 
 void QVSkyDomeManager::Blend(Color fromTop, Color toTop, Color fromBottom, Color toBottom, float duration) {
   Created();  // The game manager sets the first sky while the scene is still being created.

@@ -39,8 +39,8 @@ class QVSkyDomeManager final : public Component {
 
   void UpdateSkyBoxTopColor(Color color);
   void UpdateSkyBoxBottomColor(Color color);
-  /// The colour overhead now.
-  Color TopColor() const;
+  Color TopColor() const { return _top; }
+  Color BottomColor() const { return _bottom; }
 
  private:
   void Created() override;
@@ -50,6 +50,8 @@ class QVSkyDomeManager final : public Component {
   void MoveCloudsAndStars(float height, float alpha, float starScale, float duration);
 
   Renderer* _rend = nullptr;
+  Color _top{0};
+  Color _bottom{0};
   int _interval = 2;
 };
 
