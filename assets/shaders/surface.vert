@@ -43,9 +43,10 @@ void main() {
   vColor = aColor * uColor;
   vUv = aUvGlowVivid.xy + uTextureOffset;
 #ifdef TIME_SHIFT
-  // A vertex's alpha tells wall (1) from trim (0).
+  // A vertex's alpha tells wall (1) from trim (0). Windows, which glow, are neither.
   float shade = 1.0 - 0.25 * uGradient.z * (uGradient.x - aPosition.y) * uGradient.y;
-  vColor = vec4(vColor.rgb * mix(uTrim.rgb, uWall.rgb, aColor.a) * shade, uColor.a);
+  vec3 tint = mix(uTrim.rgb, uWall.rgb, aColor.a) * shade;
+  vColor = vec4(vColor.rgb * mix(tint, vec3(1.0), min(aUvGlowVivid.z, 1.0)), uColor.a);
 #endif
 
   gl_Position = uViewProjection * vec4(world, 1.0);

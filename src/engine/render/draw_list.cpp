@@ -1,10 +1,12 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
 #include <tuple>
 
 #include "engine/render/light.h"
+#include "engine/render/particles.h"
 #include "engine/scene/scene.h"
 
 namespace ondrevo {
@@ -12,6 +14,7 @@ namespace {
 
 /// What reaches no farther than this across a cutting plane counts as lying on one side of it.
 constexpr float kGraze = 0.002F;
+constexpr Mat4 kInWorldSpace(1);
 
 /// The least and the greatest value that a plane's equation takes within the bounds.
 Vec2 RangeOver(Vec4 plane, const Bounds& bounds) {
@@ -70,6 +73,31 @@ bool HasSomethingToDraw(const Renderer& renderer) {
          (renderer.material.blend == Blend::Opaque || renderer.material.GetColor().a > 0);
 }
 
+Draw DrawOf(const Renderer& renderer, const Bounds& bounds) {
+  return {&renderer, &renderer.material, renderer.mesh, &renderer.GetObject().WorldMatrix(), bounds};
+}
+
+/// Adds the particle as a quad that is turned to the viewer.
+void AddBillboard(Mesh& mesh, const Particle& particle, ParticleRenderer::Alignment alignment, const Viewpoint& viewpoint) {
+  const Vec3 sight = particle.position - viewpoint.eye;
+  const bool faces = alignment == ParticleRenderer::Alignment::Facing && sight.x * sight.x + sight.z * sight.z > 0;
+  Quat turn = faces ? LookRotation(sight) : viewpoint.rotation;
+  if (particle.roll != 0) turn *= AboutAxis(kForward, particle.roll);
+  Vec3 right = turn * kRight * (particle.size / 2);
+  Vec3 up = turn * kUp * (particle.size / 2);
+  if (const Vec3 across = glm::cross(particle.streak, sight); glm::length(across) > 1e-6F) {
+    right = glm::normalize(across) * (particle.size / 2);
+    up = particle.streak;
+  }
+
+  const auto first = std::uint32_t(mesh.vertices.size());
+  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    const Vec3 corner = particle.position + right * (2 * uv.x - 1) + up * (1 - 2 * uv.y);
+    mesh.vertices.push_back({.position = corner, .normal = turn * -kForward, .color = particle.color, .uv = uv});
+  }
+  for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) mesh.indices.push_back(first + corner);
+}
+
 float DistanceTo(const Bounds& bounds, Vec3 point) {
   return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
 }
@@ -93,12 +121,12 @@ const HalfSpace* DrawList::HalfSpaceAbove(const Object& object) const {
   return nullptr;
 }
 
-bool DrawList::ApplyCuts(Draw& draw) const {
-  if (const HalfSpace* halfSpace = HalfSpaceAbove(draw.renderer->GetObject())) {
+bool DrawList::ApplyCuts(Draw& draw, const Object& object) const {
+  if (const HalfSpace* halfSpace = HalfSpaceAbove(object)) {
     draw.side = halfSpace->keep == HalfSpace::Keep::PositiveZ ? 1 : -1;
     draw.cut.halfSpace = {0, 0, draw.side, 0};
   }
-  draw.cut.mask = MaskPlane(draw.renderer->material);
+  draw.cut.mask = MaskPlane(*draw.material);
   return Narrow(draw.cut.halfSpace, draw.bounds) && Narrow(draw.cut.mask, draw.bounds);
 }
 
@@ -120,6 +148,17 @@ void DrawList::ChooseLamps(Draw& draw) const {
   }
 }
 
+void DrawList::Add(Draw draw, const Object& object, const Viewpoint& viewpoint) {
+  if (!ApplyCuts(draw, object)) return;
+  const Material& material = *draw.material;
+  if (material.shading == Shading::Lit || material.shading == Shading::TimeShift) ChooseLamps(draw);
+  draw.stage = StageOf(material);
+  draw.order = material.GetFloat("_Order");
+  const float depth = glm::dot(draw.bounds.Center() - viewpoint.eye, viewpoint.rotation * kForward);
+  draw.distance = material.blend == Blend::Opaque ? depth : -depth;
+  _draws.push_back(std::move(draw));
+}
+
 void DrawList::GatherVisible(Scene& scene, const Viewpoint& viewpoint) {
   Reset(scene);
   const Frustum frustum(viewpoint.viewProjection);
@@ -131,19 +170,26 @@ void DrawList::GatherVisible(Scene& scene, const Viewpoint& viewpoint) {
     _lamps.push_back({light, position, glm::inverse(light->GetObject().WorldMatrix())});
   }
 
-  const Vec3 ahead = viewpoint.rotation * kForward;
+  const auto onLayers = [&viewpoint](const Object& object) { return (viewpoint.layers & MaskOf(object.layer)) != 0; };
   for (const Renderer* renderer : scene.All<Renderer>()) {
-    if (!HasSomethingToDraw(*renderer) || renderer->shadows == Shadows::Only) continue;
-    if ((viewpoint.layers & MaskOf(renderer->GetObject().layer)) == 0) continue;
-    const Material& material = renderer->material;
-    Draw draw{.renderer = renderer, .bounds = renderer->WorldBounds(), .stage = StageOf(material)};
-    if (draw.stage != Sky && !(frustum.Touches(draw.bounds) && ApplyCuts(draw))) continue;
-    if (material.shading == Shading::Lit || material.shading == Shading::TimeShift) ChooseLamps(draw);
-
-    draw.order = material.GetFloat("_Order");
-    const float depth = glm::dot(draw.bounds.Center() - viewpoint.eye, ahead);
-    draw.distance = material.blend == Blend::Opaque ? depth : -depth;
-    _draws.push_back(draw);
+    if (!HasSomethingToDraw(*renderer) || renderer->shadows == Shadows::Only || !onLayers(renderer->GetObject())) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    if (renderer->material.shading == Shading::SkyGradient || frustum.Touches(bounds)) {
+      Add(DrawOf(*renderer, bounds), renderer->GetObject(), viewpoint);
+    }
+  }
+  for (const ParticleRenderer* cloud : scene.All<ParticleRenderer>()) {
+    if (!cloud->IsActiveAndEnabled() || !onLayers(cloud->GetObject())) continue;
+    Mesh mesh;
+    for (const Particle& particle : cloud->Particles()) {
+      const Vec3 reach = glm::abs(particle.streak) + particle.size;
+      if (particle.color.a > 0 && frustum.Touches({particle.position - reach, particle.position + reach})) {
+        AddBillboard(mesh, particle, cloud->alignment, viewpoint);
+      }
+    }
+    if (mesh.indices.empty()) continue;
+    const MeshRef shared = Share(std::move(mesh));
+    Add({.material = &cloud->material, .mesh = shared, .pose = &kInWorldSpace, .bounds = shared->bounds}, cloud->GetObject(), viewpoint);
   }
   // Stable, so that things in one plane do not change places from frame to frame.
   std::ranges::stable_sort(_draws, {}, [](const Draw& draw) { return std::tuple(draw.stage, draw.order, draw.distance); });
@@ -153,8 +199,8 @@ void DrawList::GatherShadowCasters(Scene& scene) {
   Reset(scene);
   for (const Renderer* renderer : scene.All<Renderer>()) {
     if (renderer->shadows == Shadows::Off || !HasSomethingToDraw(*renderer)) continue;
-    Draw draw{.renderer = renderer, .bounds = renderer->WorldBounds()};
-    if (ApplyCuts(draw)) _draws.push_back(draw);
+    Draw draw = DrawOf(*renderer, renderer->WorldBounds());
+    if (ApplyCuts(draw, renderer->GetObject())) _draws.push_back(std::move(draw));
   }
 }
 

@@ -30,11 +30,15 @@ struct Cut {
   bool operator==(const Cut&) const = default;
 };
 
-/// One renderer, with all that was decided about it for this picture.
+/// One mesh, with all that was decided about it for this picture.
 struct Draw {
   static constexpr size_t kMostLamps = 6;
 
+  /// Null for particles.
   const Renderer* renderer = nullptr;
+  const Material* material = nullptr;
+  MeshRef mesh;
+  const Mat4* pose = nullptr;
   Bounds bounds;
   /// Only planes that really cross the bounds are set, because cutting makes every pixel dearer.
   Cut cut;
@@ -72,7 +76,8 @@ class DrawList {
 
   void Reset(Scene& scene);
   /// False if nothing is left of it.
-  bool ApplyCuts(Draw& draw) const;
+  bool ApplyCuts(Draw& draw, const Object& object) const;
+  void Add(Draw draw, const Object& object, const Viewpoint& viewpoint);
   const HalfSpace* HalfSpaceAbove(const Object& object) const;
   void ChooseLamps(Draw& draw) const;
 

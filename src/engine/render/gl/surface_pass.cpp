@@ -33,7 +33,7 @@ constexpr Color kDissolveEdge = Rgb(0xfff2d0);
 unsigned ShapeFeatures(const Draw& draw) {
   const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
   return (jointed && jointed->JointCount() > 0 ? kJointed : 0U) | (draw.cut != Cut{} ? kCut : 0U) |
-         (draw.renderer->material.HasKeyword("_DISSOLVEMASK_SPHERE") ? kSpheres : 0U);
+         (draw.material->HasKeyword("_DISSOLVEMASK_SPHERE") ? kSpheres : 0U);
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) { return glm::all(glm::lessThanEqual(glm::max(a.min, b.min), glm::min(a.max, b.max))); }
@@ -75,10 +75,10 @@ void SetSpheres(Program& program, const Material& material) {
   program.Set("uSpheres", spheres).Set("uSphereSign", -material.GetFloat("_DissolveMaskInvert", -1));
 }
 
-void SetTimeShift(Program& program, const Renderer& renderer) {
-  const Material& material = renderer.material;
+void SetTimeShift(Program& program, const Draw& draw) {
+  const Material& material = *draw.material;
   const float present = material.GetFloat("_PastPresent");
-  const Bounds& bounds = renderer.mesh->bounds;
+  const Bounds& bounds = draw.mesh->bounds;
   program.Set("uWall", glm::mix(material.GetColor("_Wall_Color_Past"), material.GetColor("_Wall_Color_Present"), present))
       .Set("uTrim", glm::mix(material.GetColor("_Trim_Color_Past"), material.GetColor("_Trim_Color_Present"), present))
       .Set("uGradient", Vec3(bounds.max.y, 1 / std::max(bounds.Size().y, 0.01F), material.GetFloat("_GradientPower")));
@@ -120,7 +120,7 @@ Program& SurfacePass::Use(unsigned features) {
 }
 
 unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
-  const Material& material = draw.renderer->material;
+  const Material& material = *draw.material;
   if (material.shading == Shading::SkyGradient) return kSky;
   unsigned features = ShapeFeatures(draw);
   if (material.GetTexture()) features |= kTextured | (material.HasKeyword("_ALPHATEST_ON") ? kAlphaTest : 0U);
@@ -141,7 +141,7 @@ void SurfacePass::Shade(std::span<const Draw> draws) {
 }
 
 void SurfacePass::Shade(const Draw& draw) {
-  const Material& material = draw.renderer->material;
+  const Material& material = *draw.material;
   const Lighting& air = *_light->air;
   const unsigned features = ShadingFeatures(draw);
   Program& program = Use(features);
@@ -163,7 +163,7 @@ void SurfacePass::Shade(const Draw& draw) {
   }
   if (features & (kFewLamps | kManyLamps)) SetLamps(program, draw, features & kFewLamps ? kFewLampCount : Draw::kMostLamps);
   if (features & (kCut | kSpheres)) program.Set("uEdgeColor", material.GetVector("_DissolveEdgeColor", kDissolveEdge));
-  if (features & kTimeShift) SetTimeShift(program, *draw.renderer);
+  if (features & kTimeShift) SetTimeShift(program, draw);
   if (features & kSky) {
     program.Set("uSkyTop", material.GetColor("_ColorTop")).Set("uSkyBottom", material.GetColor("_ColorBottom"));
   }
@@ -179,27 +179,26 @@ void SurfacePass::Silhouette(const Draw& draw, Color color) {
 }
 
 void SurfacePass::Submit(Program& program, const Draw& draw, unsigned features) {
-  const Renderer& renderer = *draw.renderer;
-  const Mat4& model = renderer.GetObject().WorldMatrix();
+  const Mat4& model = *draw.pose;
   const glm::mat3 axes(model);
   const bool mirrored = glm::determinant(axes) < 0;
   if (features & kJointed) {
-    SetJoints(program, static_cast<const JointedRenderer&>(renderer));
+    SetJoints(program, static_cast<const JointedRenderer&>(*draw.renderer));
   } else {
     // Unlike the inverse, these cofactors exist even for a thing that is squashed flat.
     const glm::mat3 normals(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
     program.Set("uModel", model).Set("uNormalMatrix", Mat4(normals * (mirrored ? -1.0F : 1.0F)));
   }
   if (features & kCut) program.Set("uHalfSpace", draw.cut.halfSpace).Set("uMask", draw.cut.mask);
-  if (features & kSpheres) SetSpheres(program, renderer.material);
+  if (features & kSpheres) SetSpheres(program, *draw.material);
 
   // A caster's back faces count too: a wall of one sheet must stop the light from either side.
-  const bool bothSides = renderer.material.twoSided || (features & (kSky | kSilhouette));
+  const bool bothSides = draw.material->twoSided || (features & (kSky | kSilhouette));
   (bothSides ? glDisable : glEnable)(GL_CULL_FACE);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
-  _uploads.DrawMesh(renderer.mesh);
+  _uploads.DrawMesh(draw.mesh);
   ++_counts.draws;
-  _counts.triangles += renderer.mesh->TriangleCount();
+  _counts.triangles += draw.mesh->TriangleCount();
 }
 
 }  // namespace ondrevo::gl

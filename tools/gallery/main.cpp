@@ -1,0 +1,50 @@
+// Draws contact sheets into gallery/ beside the program.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/platform/log.h"
+#include "engine/time/random.h"
+#include "gallery.h"
+
+namespace ondrevo {
+namespace {
+
+/// Each sheet gets a new engine and an empty data folder, so that it looks the same whichever were drawn before it.
+void Draw(const std::string& name, const Sheet::Script& script, const std::filesystem::path& folder) {
+  const std::filesystem::path data = folder / ("." + name);
+  std::filesystem::remove_all(data);
+  std::string png;
+  {
+    Engine engine({.dataDir = data, .headless = true});
+    random::Seed(1);
+    Gallery gallery(engine);
+    script(gallery);
+    png = EncodePng(gallery.Compose());
+  }
+  std::filesystem::remove_all(data);
+  if (DataFolder(folder).Write(name + ".png", png)) fmt::print("{}.png\n", (folder / name).string());
+}
+
+int Main(std::vector<std::string> wanted) {
+  const auto& sheets = Sheet::All();
+  for (const std::string& prefix : wanted) {
+    if (std::ranges::any_of(sheets, [&prefix](const auto& sheet) { return sheet.first.starts_with(prefix); })) continue;
+    fmt::print(stderr, "Usage: ondrevo-gallery [NAME...]\nDraws the sheets whose names begin with a NAME, or all:\n");
+    for (const auto& [name, script] : sheets) fmt::print(stderr, "  {}\n", name);
+    return 2;
+  }
+  if (wanted.empty()) wanted.emplace_back();
+
+  const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "gallery";
+  for (const auto& sheet : sheets) {
+    const auto names = [&sheet](const std::string& prefix) { return sheet.first.starts_with(prefix); };
+    if (std::ranges::any_of(wanted, names)) Draw(sheet.first, sheet.second, folder);
+  }
+  return log::ErrorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace ondrevo
+
+int main(int argc, char** argv) { return ondrevo::Main({argv + 1, argv + argc}); }
