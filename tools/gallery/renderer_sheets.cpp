@@ -2,6 +2,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
+#include "engine/render/renderer.h"
 #include "gallery.h"
 #include "world/props/props.h"
 
