@@ -5,6 +5,8 @@
 #include "world/building/signs.h"
 #include "world/building/style.h"
 #include "world/building/windows.h"
+#include "world/props/bar.h"
+#include "world/props/shop.h"
 
 namespace ondrevo {
 namespace {
@@ -105,17 +107,8 @@ Model FrontDoor(Era era) {
   return ToFace(portal.At(door.Middle(), 0, 0) + (era == Era::Present ? entryPhone : Model()), Face::Left);
 }
 
-Model Barrel() {
-  const Model hoop = Lathe({{0.285F, 0}, {0.285F, 0.05F}}, Iron, 8);
-  return Lathe({{0.23F, 0}, {0.28F, 0.2F}, {0.28F, 0.55F}, {0.23F, 0.75F}, {0, 0.74F}}, Oak, 8) +
-         hoop.Up(0.17F).Repeated(2, {0, 0.36F, 0});
-}
-
 Model FruitCrate(Color fruit) {
-  const Model one = Lathe({{0.075F, 0}, {0.055F, 0.06F}, {0, 0.085F}}, fruit, 5);
-  const Model heap = one.At(-0.17F, 0.14F, -0.08F).Repeated(3, {0.17F, 0, 0}).Repeated(2, {0, 0, 0.16F});
-  return (Box({0.58F, 0.15F, 0.38F}, Pine) + heap).Pitched(22).Up(0.26F) +
-         Box({0.5F, 0.26F, 0.26F}, Oak).WithoutFacing(-kUp);
+  return props::ProduceCrate(fruit).Pitched(20).Up(0.22F) + Box({0.45F, 0.22F, 0.26F}, Oak).WithoutFacing(-kUp);
 }
 
 Model Dustbin(Era era) {
@@ -160,7 +153,7 @@ Model Doorstep(Quarter quarter, Era era) {
                         FruitCrate(Leaf).At(3.4F, 0, 0.36F),
                     Face::Left);
     case Quarter::Bar:
-      return ToFace((past ? Barrel() : ShrubInTub(0.28F, Charcoal, 5)).At(3.85F, 0, 0.42F), Face::Right);
+      return ToFace((past ? props::Barrel() : ShrubInTub(0.28F, Charcoal, 5)).At(3.85F, 0, 0.42F), Face::Right);
     case Quarter::PowerBoxCorner:
       return ToFace(Dustbin(era).At(3.3F, 0, 0.38F), Face::Right);
     default:
