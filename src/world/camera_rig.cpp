@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/render/renderer.h"
+#include "scenery/water_color_painting_image_effect.h"
 #include "world/layers.h"
 
 namespace ondrevo {
@@ -16,7 +17,7 @@ void AddBlocker(Object& cameraObject, QVGameManager& game) {
   Object& blocker = cameraObject.AddChild("Vignette Camera Blocker", {0, 0, kBlockerDistance});
   blocker.layer = layers::kHeldUp;
   Material black = UnlitMaterial(nullptr, Blend::Alpha);
-  black.SetColor("_Color", {0, 0, 0, 1}).SetKeyword("_KEEPS_COLOR", true);
+  black.SetColor("_Color", {0, 0, 0, 1});
   game.vignetteCameraBlocker = blocker;
   game.vignetteCameraBlockerRenderer = blocker.Add<Renderer>(QuadMesh({14, 5}), black);
 }
@@ -34,6 +35,7 @@ void BuildCameraRig(Scene& scene) {
   parts.rig = rig;
   parts.cameraObject = cameraObject;
   parts.camera = cameraObject.Add<Camera>();
+  parts.camera->layersOnTop = MaskOf(layers::kHeldUp);
   parts.cameraCollider = cameraObject.Add<BoxCollider>(Vec3(12, 10, 17));
   parts.volume = scene.Single<PostProcessVolume>();
 
@@ -43,7 +45,7 @@ void BuildCameraRig(Scene& scene) {
   game.mainCamera = stories.mainCamera = cameraObject;
   game.postProcessingVolume = parts.volume;
   game.oilPaintEffectMainCamera = cameraObject.Add<OilPaintEffect>();
-  game.waterColorPaintingImageEffect = cameraObject.Add<Component>();
+  game.waterColorPaintingImageEffect = cameraObject.Add<WaterColorPaintingImageEffect>();
   AddBlocker(cameraObject, game);
 }
 

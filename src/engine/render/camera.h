@@ -19,6 +19,8 @@ class Camera final : public Component {
   /// Width over height; 0 follows the target or the screen.
   float aspect = 0;
   LayerMask layers = kAllLayers;
+  /// What is on these layers is drawn as if its material had "_ON_TOP": over the world, and apart from its air.
+  LayerMask layersOnTop = 0;
   Color background = Rgb(0x20242e);
   TextureRef target;
 

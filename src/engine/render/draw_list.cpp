@@ -61,10 +61,10 @@ bool Narrow(Vec4& plane, const Bounds& bounds) {
   return range.y > kGraze;
 }
 
-DrawList::Stage StageOf(const Material& material) {
+DrawList::Stage StageOf(const Material& material, bool onTopLayer) {
   if (material.shading == Shading::SkyGradient) return DrawList::Sky;
   const bool blended = material.blend != Blend::Opaque;
-  if (material.HasKeyword("_ON_TOP")) return blended ? DrawList::BlendedOnTop : DrawList::SolidOnTop;
+  if (onTopLayer || material.HasKeyword("_ON_TOP")) return blended ? DrawList::BlendedOnTop : DrawList::SolidOnTop;
   return blended ? DrawList::Blended : DrawList::Solid;
 }
 
@@ -152,7 +152,7 @@ void DrawList::Add(Draw draw, const Object& object, const Viewpoint& viewpoint) 
   if (!ApplyCuts(draw, object)) return;
   const Material& material = *draw.material;
   if (material.shading == Shading::Lit || material.shading == Shading::TimeShift) ChooseLamps(draw);
-  draw.stage = StageOf(material);
+  draw.stage = StageOf(material, (viewpoint.layersOnTop & MaskOf(object.layer)) != 0);
   draw.order = material.GetFloat("_Order");
   const float depth = glm::dot(draw.bounds.Center() - viewpoint.eye, viewpoint.rotation * kForward);
   draw.distance = material.blend == Blend::Opaque ? depth : -depth;

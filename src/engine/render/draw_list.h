@@ -17,6 +17,7 @@ struct Viewpoint {
   Quat rotation{1, 0, 0, 0};
   Mat4 viewProjection{1};
   LayerMask layers = kAllLayers;
+  LayerMask layersOnTop = 0;
 };
 
 /// What a renderer's half-space and dissolve mask take away from it. A point p is kept where dot(plane, (p, 1)) is not

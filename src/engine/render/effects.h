@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/object.h"
 
 namespace ondrevo {
@@ -89,6 +89,14 @@ class ImageEffect : public Component {
 };
 
 /// While active and enabled, the frame rate and the cost of the frame are shown in a corner of the screen.
-class FrameStatistics final : public Component {};
+class FrameStatistics final : public OverlaySource {
+ public:
+  void AddQuads(Overlay& overlay) override;
+
+ private:
+  TextureRef _panel;
+  double _countedSince = 0;
+  int _frames = 0;
+};
 
 }  // namespace ondrevo

@@ -124,7 +124,7 @@ class Graphics::Pipeline {
   void DrawView(const Camera& camera, const gl::Destination& destination, float aspect) {
     Scene& scene = Scene::Get();
     const Object& eye = camera.GetObject();
-    const Viewpoint viewpoint{eye.Position(), eye.Rotation(), camera.Projection(aspect) * camera.View(), camera.layers};
+    const Viewpoint viewpoint{eye.Position(), eye.Rotation(), camera.Projection(aspect) * camera.View(), camera.layers, camera.layersOnTop};
     _list.GatherVisible(scene, viewpoint);
 
     Workspace& room = WorkspaceFor(destination.size);

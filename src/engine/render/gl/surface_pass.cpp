@@ -129,7 +129,7 @@ unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
   features |= kLit;
   if (material.shading == Shading::TimeShift) features |= kTimeShift;
   if (draw.lampCount > 0) features |= draw.lampCount <= kFewLampCount ? kFewLamps : kManyLamps;
-  const bool apart = material.HasKeyword("_ON_TOP") || material.HasKeyword("_NO_SHADOWS");
+  const bool apart = draw.stage >= DrawList::SolidOnTop || material.HasKeyword("_NO_SHADOWS");
   if (_light->shadowTexture && !apart && Overlap(draw.bounds, _light->air->shadowBounds)) features |= kShadowed;
   return features;
 }
@@ -147,7 +147,7 @@ void SurfacePass::Shade(const Draw& draw) {
   Program& program = Use(features);
 
   const bool solid = material.blend == Blend::Opaque;
-  const bool onTop = material.HasKeyword("_ON_TOP");
+  const bool onTop = draw.stage >= DrawList::SolidOnTop;
   const bool emits = material.HasKeyword("_EMISSION");
   const bool hazy = !onTop && !material.HasKeyword("_NO_HAZE");
   const bool drained = !onTop && !material.HasKeyword("_KEEPS_COLOR");

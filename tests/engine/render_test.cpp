@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+
+namespace ondrevo {
+namespace {
+
+constexpr int kSide = 96;
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+
+MATCHER_P(Is, color, "") {
+  *result_listener << "which is " << arg.r << " " << arg.g << " " << arg.b;
+  return glm::distance(Vec3(arg), Vec3(color)) < 0.03F;
+}
+
+/// From the bottom left, as screen points are.
+Color PixelOf(const Image& image, Vec2 point) {
+  const std::uint8_t* pixel = &image.pixels.at(size_t((image.height - 1 - int(point.y)) * image.width + int(point.x)) * 4);
+  return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0F;
+}
+
+class Quads final : public OverlaySource {
+ public:
+  void AddQuads(Overlay& overlay) override { overlay.insert(overlay.end(), quads.begin(), quads.end()); }
+  Overlay quads;
+};
+
+/// A camera looks along +x at the plane x = 0, so the drained half of the world is on its left.
+class Rendering : public testing::Test {
+ protected:
+  Rendering() {
+    engine.Load([this](Scene& scene) {
+      camera = &scene.AddObject("Camera", {-10, 0, 0}, {0, 90, 0}).Add<Camera>();
+      camera->background = kBlack;
+      scene.Single<Lighting>().drain = 0;
+    });
+  }
+  ~Rendering() override {
+    EXPECT_EQ(logged.Count("error"), 0);
+    std::filesystem::remove_all(folder);
+  }
+
+  Scene& Stage() { return engine.CurrentScene(); }
+  Renderer& AddCard(Color color, Vec3 position = {}, float size = 4) {
+    Object& card = Stage().AddObject("Card", position, {0, 90, 0});
+    return card.Add<Renderer>(QuadMesh(Vec2(size)), UnlitMaterial().SetColor("_Color", color));
+  }
+  Color SeenAt(Vec3 point) { return PixelOf(engine.ReadFrame(), camera->WorldToScreen(point)); }
+
+  std::string folder = testing::TempDir() + "ondrevo-rendering-" + std::to_string(getpid());
+  log::Recorder logged;
+  Engine engine{{.dataDir = folder, .size = {kSide, kSide}, .headless = true}};
+  Camera* camera = nullptr;
+};
+
+TEST_F(Rendering, PictureAndRaysAgreeAtAnyShapeAndBufferScale) {
+  const Vec3 place(1, 1.5F, -1);
+  AddCard(kRed, place, 0.6F);
+  for (const float scale : {1.0F, 0.5F}) {
+    Screen::Get().SetResolution(scale < 1 ? 200 : kSide, kSide);
+    Screen::Get().bufferScale = {scale, 0.8F};
+    EXPECT_THAT(SeenAt(place), Is(kRed));
+    EXPECT_THAT(SeenAt(place * Vec3(1, -1, 1)), Is(kBlack));
+    const Vec3 seen = camera->WorldToScreen(place);
+    EXPECT_GT(seen.x, Screen::Get().Size().x / 2);
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(seen, seen.z), place), 1e-3F);
+    const Ray ray = camera->RayThrough(seen);
+    EXPECT_LT(glm::length(glm::cross(place - ray.origin, ray.direction)), 1e-3F);
+  }
+}
+
+TEST_F(Rendering, ThePastIsDrainedButForWhatKeepsItsColour) {
+  Stage().Single<Lighting>().drain = 1;
+  Stage().Single<Lighting>().drainTint = Color(1);
+  Renderer& card = AddCard(kRed);
+  EXPECT_THAT(SeenAt({0, 0, -0.2F}), Is(kRed));
+  const Color past = SeenAt({0, 0, 0.2F});
+  EXPECT_THAT(past, Is(Color(past.r)));
+  EXPECT_GT(past.r, 0.1F);
+
+  card.material.SetKeyword("_KEEPS_COLOR", true);
+  EXPECT_THAT(SeenAt({0, 0, 1}), Is(kRed));
+
+  card.material.SetKeyword("_KEEPS_COLOR", false);
+  Mesh vivid = *card.mesh;
+  for (Vertex& vertex : vivid.vertices) vertex.vivid = 1;
+  card.mesh = Share(vivid);
+  EXPECT_THAT(SeenAt({0, 0, 1}), Is(kRed));
+}
+
+TEST_F(Rendering, MasksAndHalfSpacesCutAwayTheRightSide) {
+  Renderer& card = AddCard(kRed);
+  struct Case {
+    float offset, invert;
+    Color below, above;
+  };
+  for (const Case& mask : {Case{0, -1, kRed, kBlack}, Case{0, 1, kBlack, kRed}, Case{0, 0, kRed, kRed},
+                           Case{-100, -1, kBlack, kBlack}, Case{-100, 1, kRed, kRed}}) {
+    card.material.SetFloat("_DissolveMaskOffset", mask.offset).SetFloat("_DissolveMaskInvert", mask.invert);
+    EXPECT_THAT(SeenAt(-kUp), Is(mask.below));
+    EXPECT_THAT(SeenAt(kUp), Is(mask.above));
+  }
+
+  card.material.SetKeyword("_DISSOLVEMASK_SPHERE", true).SetFloat("_DissolveMaskInvert", -1);
+  card.material.SetVector("_DissolveMaskPosition", {0, 1, 0, 0}).SetFloat("_DissolveMaskRadius", 0.5F);
+  EXPECT_THAT(SeenAt(kUp), Is(kBlack));
+
+  Object& cell = Stage().AddObject("Cell");
+  cell.Add<HalfSpace>(HalfSpace::Keep::NegativeZ);
+  card.GetObject().SetParent(&cell);
+  EXPECT_THAT(SeenAt(-kForward), Is(kRed));
+  EXPECT_THAT(SeenAt(kForward), Is(kBlack));
+}
+
+TEST_F(Rendering, WhatCannotBeSeenIsNotDrawn) {
+  AddCard(kRed);
+  AddCard(kRed, {-20, 0, 0});
+  AddCard(kRed, {0, 0, 30});
+  AddCard(kRed, {0, 0, 2}).GetObject().Add<HalfSpace>(HalfSpace::Keep::NegativeZ);
+  AddCard(kRed).GetObject().layer = 5;
+  AddCard(kRed).shadows = Shadows::Only;
+  camera->layers = ~MaskOf(5);
+  engine.Draw();
+  EXPECT_EQ(Graphics::Get().Counts().draws, 1);
+}
+
+TEST_F(Rendering, GlassBlendsFromTheBackAndHeldThingsCoverTheWorld) {
+  AddCard(WithAlpha(kRed, 0.5F), {-2, 0, 0}).material.blend = Blend::Alpha;
+  AddCard(WithAlpha(kGreen, 0.5F), {-1, 0, 0}).material.blend = Blend::Alpha;
+  AddCard(kBlue);
+  EXPECT_THAT(SeenAt({}), Is(Color(0.5F, 0.25F, 0.25F, 1)));
+
+  AddCard(kGreen, {5, 0, 0}).GetObject().layer = 5;
+  camera->layersOnTop = MaskOf(5);
+  EXPECT_THAT(SeenAt({}), Is(kGreen));
+}
+
+TEST_F(Rendering, ShadowsAreKeptUntilACasterMoves) {
+  Stage().AddObject("Sun", {}, {0, 90, 0}).Add<Light>().kind = Light::Kind::Key;
+  AddCard(Color(0.5F)).material.shading = Shading::Lit;
+  Renderer& caster = AddCard(kRed, {-2, 1, 1}, 1);
+  caster.shadows = Shadows::Only;
+  EXPECT_LT(SeenAt({0, 1, 1}).r, SeenAt({0, 1, -1}).r - 0.1F);
+  EXPECT_FALSE(Graphics::Get().Counts().shadowsRedrawn);
+
+  caster.GetObject().SetPosition({-2, 1, -1});
+  EXPECT_LT(SeenAt({0, 1, -1}).r, SeenAt({0, 1, 1}).r - 0.1F);
+}
+
+TEST_F(Rendering, ALampStaysWithinItsReach) {
+  for (const float z : {-1.0F, 1.0F}) AddCard(Color(0.5F), {0, 0, z}, 1).material.shading = Shading::Lit;
+  const Color unlit = SeenAt(kForward);
+  Stage().AddObject("Lamp", {-1, 0, 0}).Add<Light>().reach = {{-2, -2, -2}, {2, 2, 0}};
+  EXPECT_THAT(SeenAt(kForward), Is(unlit));
+  EXPECT_GT(SeenAt(-kForward).r, unlit.r + 0.1F);
+}
+
+TEST_F(Rendering, AJointCarriesItsVerticesAndAnOutlineFollows) {
+  Object& figure = Stage().AddObject("Figure", {}, {0, 90, 0});
+  Object& joint = figure.AddChild("Joint");
+  figure.Add<JointedRenderer>(QuadMesh({0.8F, 0.8F}), UnlitMaterial()).Bind({&joint});
+  joint.SetPosition(kUp * 1.5F);
+  EXPECT_THAT(SeenAt({}), Is(kBlack));
+  EXPECT_THAT(SeenAt(kUp * 1.5F), Is(Color(1)));
+
+  Screen::Get().SetResolution(720, 720);
+  const Vec3 justOutside(0, 1.5F, 0.41F);
+  EXPECT_LT(SeenAt(justOutside).g, 0.3F);
+  figure.Add<Outline>().color = kGreen;
+  EXPECT_GT(SeenAt(justOutside).g, 0.9F);
+}
+
+TEST_F(Rendering, CapturesAndRenderTexturesAreUprightAndOfThisFrame) {
+  AddCard(kRed, {0, 101.5F, 0}, 2);
+  Camera& other = Stage().AddObject("Other", {-10, 100, 0}, {0, 90, 0}).Add<Camera>();
+  other.background = kBlue;
+  other.target = MakeRenderTexture(32, 32);
+  AddCard(Color(1)).material.SetTexture("_MainTex", other.target);
+  EXPECT_THAT(SeenAt(kUp), Is(kRed));
+  EXPECT_THAT(SeenAt(-kUp), Is(kBlue));
+
+  other.enabled = false;
+  const Image photo = other.Capture(40, 20);
+  EXPECT_THAT(PixelOf(photo, {20, 15}), Is(kRed));
+  EXPECT_THAT(PixelOf(photo, {20, 5}), Is(kBlue));
+}
+
+TEST_F(Rendering, TheInterfaceIsSharpOverTheEffectsAndFillsClockwise) {
+  camera->background = kBlue;
+  camera->GetObject().Add<PostProcessLayer>();
+  auto& volume = Stage().Single<PostProcessVolume>();
+  volume.blur = {true, 1};
+  volume.vignette.intensity = 0.5F;
+  Stage().Single<Quads>().quads = {{.min = {0, 0}, .max = {20, 20}, .color = kRed, .fill = 0.3F}};
+  const Image frame = engine.ReadFrame();
+  EXPECT_THAT(PixelOf(frame, {19, 19}), Is(kRed));
+  EXPECT_EQ(PixelOf(frame, {20, 19}).r, 0);
+  EXPECT_EQ(PixelOf(frame, {5, 15}).r, 0);
+  EXPECT_LT(PixelOf(frame, {kSide - 1, 0}).b, 0.7F);
+
+  volume.enabled = false;
+  EXPECT_THAT(PixelOf(engine.ReadFrame(), {kSide - 1, 0}), Is(kBlue));
+}
+
+TEST_F(Rendering, TheDriversCopiesGoWithTheirMeshesAndTextures) {
+  Renderer& card = AddCard(kRed);
+  for (int frame = 0; frame < 5; ++frame) {
+    card.mesh = QuadMesh();
+    card.material.SetTexture("_MainTex", MakeTexture(BlankImage(2, 2)));
+    engine.Draw();
+    EXPECT_EQ(Graphics::Get().ResidentCount(), 2U);
+  }
+}
+
+TEST_F(Rendering, ScreenshotsAndReloadsHappenAtTheEndOfTheFrame) {
+  AddCard(kRed);
+  Screen::Get().CaptureScreenshot("shot.png");
+  Application::Get().ReloadScene();
+  engine.Step(0.1);
+  const std::optional<Image> shot = DecodePng(DataFolder::Get().Read("shot.png").value_or(""));
+  ASSERT_TRUE(shot);
+  EXPECT_THAT(PixelOf(*shot, Vec2(kSide / 2)), Is(kRed));
+  EXPECT_EQ(Stage().Find("Card"), nullptr);
+  EXPECT_NE(Stage().Find("Camera"), nullptr);
+}
+
+}  // namespace
+}  // namespace ondrevo
