@@ -43,7 +43,6 @@ class Graphics::Pipeline {
   /// The cameras that draw into textures, the camera on the screen, then the interface.
   void DrawFrame(const gl::Destination& destination) {
     _counts = {};
-    uploads.FreeUnused();
     PrepareLight();
     for (const Camera* camera : Scene::Get().All<Camera>()) {
       if (camera->target && camera->IsActiveAndEnabled()) DrawView(*camera, uploads.DestinationOf(camera->target));
@@ -59,6 +58,7 @@ class Graphics::Pipeline {
       if (source->IsActiveAndEnabled()) source->AddQuads(_overlay);
     }
     _overlayPass.Run(_overlay, Screen::Get().Size(), destination);
+    uploads.FreeUnused();
   }
 
   Image Capture(const Camera& camera, gl::Size size) {
@@ -124,7 +124,8 @@ class Graphics::Pipeline {
   void DrawView(const Camera& camera, const gl::Destination& destination, float aspect) {
     Scene& scene = Scene::Get();
     const Object& eye = camera.GetObject();
-    const Viewpoint viewpoint{eye.Position(), eye.Rotation(), camera.Projection(aspect) * camera.View(), camera.layers, camera.layersOnTop};
+    const Viewpoint viewpoint{eye.Position(), eye.Rotation(), camera.Projection(aspect) * camera.View(), camera.layers,
+                              camera.layersOnTop};
     _list.GatherVisible(scene, viewpoint);
 
     Workspace& room = WorkspaceFor(destination.size);

@@ -21,7 +21,7 @@ bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light) {
   if (_list.All().empty() || light.keyColor == Vec3(0)) return false;
   _casters.clear();
   for (const Draw& draw : _list.All()) {
-    _casters.push_back({draw.mesh.get(), *draw.pose, draw.bounds.Center(), draw.cut});
+    _casters.push_back({draw.mesh, *draw.pose, draw.bounds.Center(), draw.cut});
   }
 
   const bool overhead = std::abs(light.towardsKey.y) > 0.999F;

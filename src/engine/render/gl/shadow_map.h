@@ -13,7 +13,7 @@ class ShadowMap {
 
  private:
   struct Caster {
-    const Mesh* mesh;
+    MeshRef mesh;
     Mat4 pose;
     Vec3 middle;
     Cut cut;
