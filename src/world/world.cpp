@@ -8,6 +8,7 @@
 #include "screens/messaging_manager.h"
 #include "world/building/building.h"
 #include "world/camera_rig.h"
+#include "world/rooms/rooms.h"
 #include "world/stories/stories.h"
 
 namespace ondrevo {
@@ -37,6 +38,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   BuildManagers(scene, flavour);
   BuildCameraRig(scene);
   BuildBuilding(scene);
+  BuildRooms(scene);
   BuildStoryHeads(scene);
 
   // The stories come last: they put people and things into all that was built above.

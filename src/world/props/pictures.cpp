@@ -113,13 +113,13 @@ Model Painting(Motif motif) {
 
 Model Poster(Motif motif, Vec2 size) { return Painting(motif).Scaled(Vec3(size / 2.0F, 1)).At(0, 0, 0.006F); }
 
-Model Picture(Motif motif, Vec2 size, Color frame) {
+Model Framed(Motif motif, Vec2 size, Color frame) {
   const float border = 0.03F + 0.05F * std::min(size.x, size.y);
   return Panel(size + 2 * border, frame, border / 2) + Poster(motif, size).At(0, 0, 0.016F);
 }
 
 Model Photograph(Motif motif, Color frame) {
-  return (Picture(motif, {0.18F, 0.22F}, frame) + Quad({0.26F, 0.3F}, Ebony).Turned(180)).Up(0.15F).Pitched(-10);
+  return (Framed(motif, {0.18F, 0.22F}, frame) + Quad({0.26F, 0.3F}, Ebony).Turned(180)).Up(0.15F).Pitched(-10);
 }
 
 Model MissingPicture(Vec2 size, Color wall) {

@@ -22,7 +22,7 @@ enum class Motif {
 };
 /// Unframed.
 Model Poster(Motif motif, Vec2 size = {0.55F, 0.75F});
-Model Picture(Motif motif, Vec2 size = {0.6F, 0.45F}, Color frame = palette::Walnut);
+Model Framed(Motif motif, Vec2 size = {0.6F, 0.45F}, Color frame = palette::Walnut);
 /// In a frame that stands on a table.
 Model Photograph(Motif motif, Color frame = palette::Brass);
 /// The clean patch and the nail where a picture used to hang.

@@ -4,6 +4,7 @@
 #include "world/props/appliances.h"
 #include "world/props/bar.h"
 #include "world/props/beds.h"
+#include "world/props/hall.h"
 #include "world/props/joinery.h"
 #include "world/props/kitchen.h"
 #include "world/props/lamps.h"

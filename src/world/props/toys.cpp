@@ -19,7 +19,7 @@ Model Ball(Color color, float radius) {
   return Sphere(radius, color, 7).Painted(banded).Rolled(35).Up(radius);
 }
 
-Model Blocks() {
+Model ToyBricks() {
   const auto block = [](Color color) { return Box(Vec3(0.12F), color); };
   return block(Red).At(-0.07F, 0, 0) + block(Blue).Turned(15).At(0.08F, 0, 0) + block(Yellow).Turned(-10).Up(0.12F) +
          block(Leaf).Turned(40).At(0.3F, 0, 0.12F);

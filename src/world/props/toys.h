@@ -7,7 +7,7 @@ namespace ondrevo::props {
 
 Model Teddy(Color fur = palette::Ochre);
 Model Ball(Color color = palette::Red, float radius = 0.13F);
-Model Blocks();
+Model ToyBricks();
 /// Centred on the origin, flying along +z.
 Model ToyPlane(Color color = palette::Red);
 /// Runs along +x.

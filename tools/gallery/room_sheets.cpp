@@ -1,0 +1,39 @@
+#include <fmt/format.h>
+
+#include "engine/render/renderer.h"
+#include "gallery.h"
+#include "world/rooms/rooms.h"
+
+namespace ondrevo {
+namespace {
+
+size_t TrianglesBelow(Object& object) {
+  size_t count = 0;
+  for (const Renderer* renderer : object.GetAllBelow<Renderer>()) count += renderer->mesh->TriangleCount();
+  return count;
+}
+
+/// The four rooms of a floor without their outer walls, the past beside the present and both in colour.
+void ShootFloor(Gallery& gallery, int floor) {
+  gallery.Layout(2, 900, 500);
+  for (const Quarter quarter : kQuarters) {
+    if (FloorOf(quarter) != floor) continue;
+    for (const Era era : kEras) {
+      Scene& scene = gallery.Studio([=](Scene& studio) { Furnish(studio.AddObject("Cell"), quarter, era); });
+      gallery.Run(0.1F);
+      const std::string label = fmt::format("{}, {}: {} triangles", NameOf(quarter),
+                                            era == Era::Past ? "past" : "present", TrianglesBelow(*scene.Find("Cell")));
+      gallery.Shoot(label, {.eye = {13.4F, 2.6F, 13.4F}, .target = {2, 1.35F, 2}, .fieldOfView = 11.5F});
+    }
+  }
+}
+
+const bool kFloorSheets = [] {
+  for (int floor = kRoofFloor + 1; floor <= kGroundFloor; ++floor) {
+    Sheet(fmt::format("rooms-{}", floor), [floor](Gallery& gallery) { ShootFloor(gallery, floor); });
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace ondrevo
