@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/game.h"
 #include "engine/render/renderer.h"
 #include "gallery.h"
 #include "world/rooms/rooms.h"
@@ -28,9 +29,34 @@ void ShootFloor(Gallery& gallery, int floor) {
   }
 }
 
+/// Every room through its picture window, as the player sees it in that time.
+void ShootThroughWindows(Gallery& gallery, Era era, bool day) {
+  gallery.Layout(4, 480, 330);
+  gallery.World();
+  gallery.Run(1);
+  Game().SetTimeOfDayToDay(day, false);
+  for (const Quarter quarter : kQuarters) {
+    if (FloorOf(quarter) == kRoofFloor) continue;
+    const int state = StatesIn(quarter, era)[1];
+    Blocks().PlaceFloor(FloorOf(quarter), state);
+    gallery.Run(0.1F);
+    View view = View::FromRig(BaseHeight(quarter), float(Bearing(quarter, state) - 30));
+    view.target =
+        kUp * (BaseHeight(quarter) + 1.4F) + FromEuler({0, float(Bearing(quarter, state)), 0}) * kForward * -3.6F;
+    view.fieldOfView = 12.5F;
+    gallery.Shoot(std::string(NameOf(quarter)), view);
+  }
+}
+
 const bool kFloorSheets = [] {
   for (int floor = kRoofFloor + 1; floor <= kGroundFloor; ++floor) {
     Sheet(fmt::format("rooms-{}", floor), [floor](Gallery& gallery) { ShootFloor(gallery, floor); });
+  }
+  for (const Era era : kEras) {
+    for (const bool day : {true, false}) {
+      Sheet(fmt::format("windows-{}-{}", era == Era::Past ? "past" : "present", day ? "day" : "night"),
+            [=](Gallery& gallery) { ShootThroughWindows(gallery, era, day); });
+    }
   }
   return true;
 }();

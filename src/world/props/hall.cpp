@@ -31,8 +31,8 @@ Model LetterBoxes(Color metal) {
 }
 
 Model WashingMachine() {
-  return Slab({0.62F, 0.88F, 0.58F}, White).Shaded() + Disc(0.22F, Steel).At(0, 0.42F, 0.295F) +
-         Disc(0.165F, Navy).At(0, 0.42F, 0.3F) + Patch({0.54F, 0.09F}, Fog, {0, 0.78F, 0.29F}) +
+  return Slab({0.62F, 0.88F, 0.58F}, White).Shaded() + Disc(0.22F, Steel, 14).At(0, 0.42F, 0.295F) +
+         Disc(0.165F, Navy, 14).At(0, 0.42F, 0.3F) + Patch({0.54F, 0.09F}, Fog, {0, 0.78F, 0.29F}) +
          Knob(Red).At(-0.18F, 0.78F, 0.28F);
 }
 

@@ -33,7 +33,7 @@ Model Pad(Vec3 size, Color color, float round) {
 
 Model Patch(Vec2 size, Color color, Vec3 centre) { return Quad(size, color).At(centre + kForward * kFilm); }
 
-Model Sheet(Vec2 size, Color color) { return Quad(size, color).Pitched(-90); }
+Model FlatPatch(Vec2 size, Color color) { return Quad(size, color).Pitched(-90); }
 
 Model Panel(Vec2 size, Color color, float slope) {
   const Model raised = Taper(size, size - 2 * slope, 0.018F, color).WithoutFacing(-kUp).Pitched(90);

@@ -25,7 +25,7 @@ Model Pad(Vec3 size, Color color, float round = 0.05F);
 /// A rectangle painted on a surface that faces +z.
 Model Patch(Vec2 size, Color color, Vec3 centre);
 /// A rectangle lying flat.
-Model Sheet(Vec2 size, Color color);
+Model FlatPatch(Vec2 size, Color color);
 /// A raised panel whose sloping edges catch the light, centred on the origin.
 Model Panel(Vec2 size, Color color, float slope = 0.025F);
 Model Knob(Color color = palette::Brass, float radius = 0.024F);

@@ -16,7 +16,7 @@ Model Counter(int doors, Color color, Color top) {
 }
 
 Model Sink() {
-  return Slab({0.55F, 0.02F, 0.42F}, Silver) + Sheet({0.44F, 0.3F}, Slate).Up(0.02F + kFilm) +
+  return Slab({0.55F, 0.02F, 0.42F}, Silver) + FlatPatch({0.44F, 0.3F}, Slate).Up(0.02F + kFilm) +
          Tube({{0, 0, -0.2F}, {0, 0.26F, -0.2F}, {0, 0.3F, -0.1F}, {0, 0.22F, -0.03F}}, 0.02F, Silver, 3);
 }
 
@@ -76,8 +76,8 @@ Model Fireplace(bool lit, Color surround) {
 
 Model IronStove() {
   return Legs({0.26F, 0.26F}, 0.2F, Iron, 0.04F, 0.05F) +
-         Lathe({{0.2F, 0.16F}, {0.28F, 0.45F}, {0.2F, 0.78F}, {0.26F, 0.84F}, {0, 0.85F}}, Iron, 6) +
-         Patch({0.16F, 0.12F}, Flame, {0, 0.45F, 0.245F}).Glowing() +
+         Lathe({{0.2F, 0.16F}, {0.28F, 0.45F}, {0.2F, 0.78F}, {0.26F, 0.84F}, {0, 0.85F}}, Iron, 6).Turned(30) +
+         Patch({0.13F, 0.12F}, Flame, {0, 0.45F, 0.25F}).Glowing() +
          Tube({{0, 0.8F, 0}, {0, 2.3F, 0}, {0, 2.45F, -0.12F}, {0, 2.45F, -0.3F}}, 0.075F, Charcoal);
 }
 

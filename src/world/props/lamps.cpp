@@ -45,7 +45,7 @@ Model PendantLamp(Color shade, float drop) {
 
 Model PaperLantern(Color color) {
   return Rod({0, -0.25F, 0}, {0, 0, 0}, 0.012F, Ink, 3) +
-         Ellipsoid({0.24F, 0.2F, 0.24F}, color).Glowing(0.8F).Up(-0.42F);
+         Ellipsoid({0.24F, 0.2F, 0.24F}, color, 11).Shaded(0.15F).Glowing(0.8F).Up(-0.42F);
 }
 
 Model BareBulb() {

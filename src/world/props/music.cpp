@@ -29,7 +29,7 @@ Model Guitar(Color body) {
 }
 
 Model SpeakerCone(float radius) {
-  return Disc(radius, Grey, 8).At(0, 0, kFilm) + Disc(radius * 0.75F, Ink, 7).At(0, 0, 2 * kFilm);
+  return Disc(radius, Grey, 12).At(0, 0, kFilm) + Disc(radius * 0.75F, Ink, 10).At(0, 0, 2 * kFilm);
 }
 
 Model Speaker(float height) {

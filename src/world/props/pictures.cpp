@@ -20,14 +20,16 @@ class Canvas {
     return *this;
   }
   Canvas& Shape(const std::vector<Vec2>& outline, Color color) { return Add(Polygon(outline, color)); }
-  Canvas& Spot(Vec2 centre, float radius, Color color) { return Add(Disc(radius, color, 8).At(Vec3(centre, 0))); }
+  Canvas& Spot(Vec2 centre, float radius, Color color) {
+    return Add(Disc(radius, color, radius > 0.4F ? 14 : 8).At(Vec3(centre, 0)));
+  }
   Canvas& Band(float bottom, float top, Color color) {
     return Add(Quad({2, top - bottom}, color).Up((top + bottom) / 2));
   }
   Canvas& Sitter(float x, float size, Color clothes, Color hair) {
     const Model shoulders = Polygon({{-0.7F, 0}, {0.7F, 0}, {0.5F, 0.7F}, {0, 0.85F}, {-0.5F, 0.7F}}, clothes);
     const Model head =
-        Disc(0.44F, hair, 7).At(0, 1.24F, kLayer / 3) + Disc(0.35F, SkinFair, 7).At(0, 1.1F, kLayer * 2 / 3);
+        Disc(0.44F, hair, 9).At(0, 1.24F, kLayer / 3) + Disc(0.35F, SkinFair, 9).At(0, 1.1F, kLayer * 2 / 3);
     return Add((shoulders + head).Scaled({size, size, 1}).At(x, -1, 0));
   }
   const Model& Paint() const { return _paint; }
@@ -123,17 +125,17 @@ Model Photograph(Motif motif, Color frame) {
 }
 
 Model MissingPicture(Vec2 size, Color wall) {
-  return Patch(size, Lighter(wall, 0.3F), {}) + Patch({0.025F, 0.025F}, Ink, {0, size.y / 2 + 0.06F, 0});
+  return Patch(size, Lighter(wall, 0.15F), {}) + Patch({0.025F, 0.025F}, Ink, {0, size.y / 2 + 0.06F, 0});
 }
 
 Model Mirror(Color frame) {
   const Model gleam = Polygon({{-0.15F, -0.1F}, {-0.1F, -0.14F}, {0.16F, 0.14F}, {0.1F, 0.18F}}, White);
-  return (Disc(0.32F, frame, 12).At(0, 0, 0.015F) + Disc(0.27F, Glass, 12).Shaded(0.3F).At(0, 0, 0.02F) +
+  return (Disc(0.32F, frame, 16).At(0, 0, 0.015F) + Disc(0.27F, Glass, 16).Shaded(0.3F).At(0, 0, 0.02F) +
           gleam.At(0, 0, 0.025F))
       .Scaled({1, 1.3F, 1});
 }
 
-Model WallClock(Color rim) { return Disc(0.2F, rim, 10).At(0, 0, 0.02F) + ClockFace(0.16F).At(0, 0, 0.02F); }
+Model WallClock(Color rim) { return Disc(0.2F, rim, 14).At(0, 0, 0.02F) + ClockFace(0.16F).At(0, 0, 0.02F); }
 
 Model GrandfatherClock(Color wood) {
   return Tiers({{0.48F, 0, 0.32F}, {0.48F, 0.42F, 0.32F}, {0.36F, 0.48F, 0.26F}, {0.36F, 1.5F, 0.26F}}, wood).Shaded() +

@@ -11,9 +11,12 @@ namespace {
 
 /// Arches out along +z and, if `droop` is large, down again.
 Model Frond(float length, float width, float droop, Color color) {
-  const Vec3 middle(0, length * 0.62F, length * (0.12F + droop * 0.25F));
-  const Vec3 tip(0, length * (1 - droop * 0.6F), length * (0.25F + droop * 0.5F));
-  const Vec3 side(width / 2, 0, 0);
+  const auto heading = [](float degrees) { return FromEuler({degrees, 0, 0}) * kUp; };
+  const float lean = droop * 58;
+  const Vec3 middle = heading(lean) * length * 0.55F;
+  const Vec3 tip = middle + heading(lean * 1.7F) * length * 0.5F;
+  // The blade is twisted, or it would vanish when seen from the side, as rooms are.
+  const Vec3 side = (kRight * 0.7F + heading(lean + 90) * 0.7F) * width / 2.0F;
   Mesh mesh = (Facet({Vec3(0), middle - side, middle + side}, color) +
                Facet({middle - side, tip, middle + side}, Lighter(color, 0.1F)))
                   .TwoSided()
@@ -27,7 +30,7 @@ Model Fronds(int count, float length, float width, float droop, Color color) {
   constexpr float kGoldenAngle = 137.5F;
   Model all;
   for (int i = 0; i < count; ++i) {
-    all += Frond(length * (0.75F + Scatter(count, i) * 0.35F), width, droop * (0.3F + 0.7F * float(i) / float(count)),
+    all += Frond(length * (0.75F + Scatter(count, i) * 0.35F), width, droop * (0.15F + 0.95F * float(i) / float(count)),
                  Darker(color, Scatter(3, i) * 0.3F))
                .Turned(kGoldenAngle * float(i));
   }
@@ -44,27 +47,27 @@ Model Flowerpot(float size, Color color) {
 
 Model Fern(Growth growth, Color pot) {
   const Model leaves =
-      growth == Growth::Fresh ? Fronds(11, 0.48F, 0.15F, 1.1F, Leaf) : Fronds(6, 0.36F, 0.06F, 2.2F, Ochre);
+      growth == Growth::Fresh ? Fronds(12, 0.44F, 0.11F, 1.2F, Leaf) : Fronds(6, 0.36F, 0.05F, 1.7F, Teak);
   return Flowerpot(0.22F, pot) + leaves.Up(0.2F);
 }
 
 Model Palm(Color pot) {
-  return Flowerpot(0.38F, pot) + Rod({0, 0.3F, 0}, {0, 0.9F, 0}, 0.03F, Olive) +
-         Fronds(9, 0.8F, 0.2F, 1, Leaf).Up(0.85F) + Fronds(5, 0.7F, 0.17F, 0.9F, Moss).Up(0.35F);
+  return Flowerpot(0.38F, pot) + Rod({0, 0.3F, 0}, {0, 1.08F, 0}, 0.035F, Teak) +
+         Fronds(14, 0.56F, 0.14F, 1.5F, Leaf).Up(1.05F);
 }
 
 Model RubberPlant(Growth growth, Color pot) {
   const bool fresh = growth == Growth::Fresh;
   Model plant = Flowerpot(0.34F, pot) + Tube({{0, 0.3F, 0}, {0.03F, 0.8F, 0}, {0, 1.3F, 0}}, 0.02F, Walnut, 3);
   for (int i = 0; i < 12; i += fresh ? 1 : 3) {
-    const Model leaf =
-        fresh ? Frond(0.42F, 0.24F, 0.7F, i % 2 ? Leaf : Moss) : Frond(0.3F, 0.12F, 0.4F, Ochre).Pitched(115);
+    const Model leaf = fresh ? Frond(0.36F, 0.19F, 0.5F + 0.07F * float(i), i % 2 ? Leaf : Moss)
+                             : Frond(0.3F, 0.12F, 0.4F, Ochre).Pitched(115);
     plant += leaf.Turned(137.5F * float(i)).Up(1.28F - 0.07F * float(i));
   }
   return plant;
 }
 
-Model SnakePlant(Color pot) { return Flowerpot(0.28F, pot) + Fronds(8, 0.72F, 0.12F, 0.1F, Leaf).Up(0.24F); }
+Model SnakePlant(Color pot) { return Flowerpot(0.28F, pot) + Fronds(8, 0.72F, 0.11F, 0.22F, Leaf).Up(0.24F); }
 
 Model Cactus() {
   return Flowerpot(0.14F) + Lathe({{0.04F, 0.12F}, {0.055F, 0.3F}, {0, 0.36F}}, Leaf, 5) +

@@ -84,7 +84,7 @@ Model ClockFace(float radius) {
   const auto hand = [radius](float length, float angle) {
     return Patch({radius * 0.13F, radius * length}, Ink, {0, radius * length / 2, kFilm}).Rolled(angle);
   };
-  return Disc(radius, White, 10).At(0, 0, kFilm) + hand(0.55F, -55) + hand(0.8F, 60);
+  return Disc(radius, White, 14).At(0, 0, kFilm) + hand(0.55F, -55) + hand(0.8F, 60);
 }
 
 Model MantelClock(Color wood) {
@@ -117,7 +117,7 @@ Model Globe() {
 Model Papers(int seed) {
   Model papers;
   for (int i = 0; i < 4; ++i) {
-    papers += Sheet({0.2F, 0.28F}, i % 2 ? White : Linen)
+    papers += FlatPatch({0.2F, 0.28F}, i % 2 ? White : Linen)
                   .Turned(Scatter(seed, i) * 180)
                   .At(Scatter(seed + 1, i) * 0.4F - 0.2F, kFilm * float(i + 4), Scatter(seed + 2, i) * 0.2F - 0.1F);
   }

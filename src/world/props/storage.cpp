@@ -24,7 +24,7 @@ Model Shelving(float width, int shelves, Color wood) {
   const float height = 0.1F + kShelfSpacing * float(shelves);
   const Model back =
       Quad({width, kShelfSpacing}, Darker(wood, 0.4F)).ShadedNear({0, kShelfSpacing / 2, 0}, kUp, kShelfSpacing, 0.5F);
-  const Model shelf = Sheet({width, 0.3F}, wood) + Patch({width, 0.04F}, wood, {0, -0.02F, 0.14F}) +
+  const Model shelf = FlatPatch({width, 0.3F}, wood) + Patch({width, 0.04F}, wood, {0, -0.02F, 0.14F}) +
                       back.At(0, kShelfSpacing / 2, -0.13F);
   return shelf.Up(0.1F).Repeated(shelves, {0, kShelfSpacing, 0}) +
          Patch({width, 0.06F}, Darker(wood), {0, 0.03F, 0.13F}) +
@@ -65,13 +65,13 @@ Model Sideboard(Color wood, int doors) {
 }
 
 Model Dresser(Color wood, Color china) {
-  const Model plate = Disc(0.125F, china, 8) + Disc(0.085F, White, 6).At(0, 0, kFilm);
+  const Model plate = Disc(0.125F, china, 10) + Disc(0.085F, White, 8).At(0, 0, kFilm);
   const Model plates = plate.At(-0.44F, 0.225F, 0).Repeated(4, {0.293F, 0, 0}).Repeated(3, {0, kShelfSpacing, 0});
   return Sideboard(wood) + (Shelving(1.26F, 3, wood) + plates).At(0, kTableHeight, -0.06F);
 }
 
 Model Carton(Vec3 size) {
-  return Box(size, Cardboard).Shaded() + Sheet({0.08F, size.z}, Sand).Up(size.y + kFilm) +
+  return Box(size, Cardboard).Shaded() + FlatPatch({0.08F, size.z}, Sand).Up(size.y + kFilm) +
          Patch({0.08F, size.y * 0.4F}, Sand, {0, size.y * 0.8F, size.z / 2}) +
          Patch({0.14F, 0.08F}, White, {size.x * 0.27F, size.y * 0.3F, size.z / 2});
 }

@@ -66,7 +66,7 @@ Model Birdhouse(Color roof) {
 }
 
 Model Bicycle(Color color) {
-  const Model wheel = Torus(0.32F, 0.026F, Ink, 10, 3).Pitched(90).At(0.52F, 0.34F, 0);
+  const Model wheel = Torus(0.32F, 0.026F, Ink, 14, 3).Pitched(90).At(0.52F, 0.34F, 0);
   const Vec3 pedals(-0.08F, 0.3F, 0);
   const Vec3 saddle(-0.24F, 0.82F, 0);
   const Vec3 head(0.36F, 0.82F, 0);

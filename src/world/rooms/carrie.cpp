@@ -33,7 +33,7 @@ void FurnishCarriesFlat(Room& room, Era era) {
   room.Put(kCouch, Sofa(Plum) + Cushion(Mustard).At(-0.35F, kSeatHeight, 0))
       .Put(OnFloor(0.5F, 3.55F), RubberPlant(past ? Growth::Fresh : Growth::Dead, Terracotta));
   room.Against(Back, 3.2F, CanvasStack(past ? Motif::Couple : Motif::Blank))
-      .Put(OnFloor(3.3F, 2.3F), Topped(Stool(Pine), {past ? BrushJar() : Bottle(Wine)}));
+      .Put(OnFloor(1.7F, 1.35F), Topped(Stool(Pine), {past ? BrushJar() : Bottle(Wine)}));
   if (!past) room.Put(OnFloor(1.4F, 2.9F), Papers(2)).Put(OnFloor(1.25F, 1.8F, 40), Bottles(2, 1));
 }
 

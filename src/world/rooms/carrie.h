@@ -6,7 +6,7 @@ namespace ondrevo {
 
 namespace spots::carrie {
 
-inline constexpr Spot kEasel = OnFloor(2.9F, 1.5F, -25);
+inline constexpr Spot kEasel = OnFloor(3.05F, 1.45F, 15);
 inline constexpr Spot kAtEasel = OnFloor(2.1F, 2.1F, 120);
 inline constexpr Spot kCouch = OnFloor(0.55F, 2.5F, 90);
 inline constexpr Spot kByWindow = OnFloor(2, 3.2F);

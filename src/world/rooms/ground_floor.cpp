@@ -11,15 +11,15 @@ using enum Wall;
 
 void FurnishBar(Room& room, Era era) {
   const bool past = era == Era::Past;
-  room.Floor(past ? Boards(Walnut) : Chequers(Cream, Wine))
+  room.Floor(past ? Boards(Oak) : Chequers(Cream, Wine))
       .Walls(past ? Sand : Teal, past ? Pattern::Stripes : Pattern::Trellis)
-      .Wainscot(Mahogany);
+      .Wainscot(Teak);
   room.Lamp(PendantLamp(past ? Forest : Red, 0.3F).At(0.6F, 0, 0).MirroredX(), {2.5F, 1.5F});
   room.Hang(Back, 2.5F, 1.7F, BackBar(2)).Door(Back, 0.75F, Mahogany);
   room.Put(OnFloor(2.55F, 1.3F), Topped(BarCounter(4), {Pint(), BeerTaps(), {}, Bottle(), past ? Till() : Pint()}));
   for (const Spot stool : kBarStools) room.Put(stool, BarStool(past ? Walnut : Red));
   room.Put(kBarTable, RoundTable(0.36F));
-  for (const Spot chair : kBarChairs) room.Put(chair, Chair(Ebony, Wine));
+  for (const Spot chair : kBarChairs) room.Put(chair, Chair(Oak, Wine));
   room.Hang(Side, 3.2F, 1.75F, Dartboard());
   if (past) {
     room.Against(Side, 1.9F, Topped(Piano(Walnut), {Pint(), {}, Hat()}))
@@ -67,7 +67,8 @@ void FurnishEntrance(Room& room, Era era) {
       .Wainscot(past ? Walnut : Teal)
       .Lamp(past ? Chandelier() : PaperLantern(), {2.2F, 2.2F});
   room.Against(Back, 1.95F, Staircase(past ? Wine : Denim)).Hang(Side, 2.3F, 1.5F, LetterBoxes(past ? Brass : Steel));
-  room.Put(OnFloor(0.55F, 3.35F), past ? Palm() : RubberPlant()).Put(OnFloor(2.7F, 2, 90), Rug({1, 2}, Wine));
+  room.Put(OnFloor(0.55F, 3.35F), RubberPlant(Growth::Fresh, past ? Brass : White))
+      .Put(OnFloor(2.7F, 2, 90), Rug({1, 2}, Wine));
   room.Hang(Side, 2.3F, 2.3F, WallClock()).Hang(Back, 3.1F, 1.9F, past ? Framed(Motif::Hills) : Pinboard(2));
   room.Put(OnFloor(1.7F, 1.35F), past ? Trunk() + Suitcase().Up(0.45F) : Bicycle(Yellow));
 }

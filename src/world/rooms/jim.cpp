@@ -35,7 +35,10 @@ void FurnishJimsFlat(Room& room, Era era) {
 
 void FurnishJimsWorkshop(Room& room, Era era) {
   const bool past = era == Era::Past;
-  room.Floor(Boards(Pine)).Walls(past ? Peach : Terracotta, Pattern::Bricks).Woodwork(Walnut).Door(Side, 0.75F, Teal);
+  room.Floor(Boards(Pine))
+      .Walls(past ? Sand : Mix(Terracotta, Stone, 0.4F), Pattern::Bricks)
+      .Woodwork(Walnut)
+      .Door(Side, 0.75F, Teal);
   room.Lamp(past ? PendantLamp(Forest) : BareBulb());
   room.Against(Back, 2.3F,
                Topped(Workbench(),
@@ -58,7 +61,7 @@ void FurnishJimsWorkshop(Room& room, Era era) {
   } else {
     room.Put(OnFloor(0.55F, 3.25F, 80), CartonStack())
         .Put(OnFloor(3.1F, 2.5F, 15), Bucket())
-        .Hang(Back, 0.95F, 2.1F, BrokenPlaster());
+        .Hang(Side, 3.2F, 2.25F, Poster(Motif::Writing, {0.3F, 0.4F}).Rolled(12));
   }
 }
 

@@ -13,11 +13,11 @@ inline constexpr Spot kFathersChair = OnFloor(3.2F, 1.25F, -75);
 inline constexpr Spot kMiddle = OnFloor(2.2F, 2.6F);
 
 // The bedroom.
-inline constexpr Spot kBed = OnFloor(0.62F, 2.55F, 0);
-inline constexpr Spot kSittingOnBed = OnFloor(0.9F, 2.6F, 90);
-inline constexpr Spot kDesk = OnFloor(2.5F, 0.42F);
+inline constexpr Spot kBed = OnFloor(0.64F, 1.15F);
+inline constexpr Spot kSittingOnBed = OnFloor(0.92F, 1.55F, 90);
+inline constexpr Spot kDesk = OnFloor(2.45F, 0.42F);
 /// On the desk, kept clear for his father's photograph.
-inline constexpr Spot kPhotograph = OnFloor(2.5F, 0.5F).Up(0.75F);
+inline constexpr Spot kPhotograph = OnFloor(2.45F, 0.5F).Up(0.75F);
 inline constexpr Spot kByWindow = OnFloor(2, 3.3F);
 
 }  // namespace spots::john

@@ -17,7 +17,7 @@ void FurnishJuliesFlat(Room& room, Era era) {
       .Door(Side, 0.75F, White)
       .Lamp(PendantLamp(past ? Rose : White));
   room.Put(OnFloor(2.1F, 2.3F), RoundRug(1.1F, Plum, Blush))
-      .Hang(Side, 1.75F, 1.75F, Framed(Motif::Portrait, {0.4F, 0.5F}, Brass));
+      .Hang(Side, 1.62F, 1.75F, Framed(Motif::Portrait, {0.4F, 0.5F}, Brass));
   room.PutApart("Mother's Chair", kMothersChair, RockingChair())
       .Put(kDeskChair, past ? Chair(Walnut, Rose) : ShellChair(Teal));
   if (past) {
@@ -26,7 +26,7 @@ void FurnishJuliesFlat(Room& room, Era era) {
     room.Hang(Back, 2.6F, 1.75F, ShelfOf(1.3F, White, {Tin(Red), Tin(Yellow), Tin(Blue, 0.22F), Vase(White), Teddy()}))
         .Hang(Back, 1.35F, 2.1F, WallClock());
     room.Against(Side, 2.85F, Dresser(White, Rose))
-        .Put(OnFloor(3.1F, 2.9F, 20), DollsHouse())
+        .Put(OnFloor(3.45F, 1.85F, 30), DollsHouse().Scaled(0.8F))
         .Put(OnFloor(1.1F, 2.95F), KnittingBasket());
   } else {
     room.Put(kDesk, Topped(Desk(Walnut), {Cactus(), {}, {}, DeskLamp(White)})).Hang(Back, 2.6F, 1.85F, Pinboard(1));

@@ -21,7 +21,7 @@ void FurnishLeroysFlat(Room& room, Era era) {
     room.Against(Back, 1.7F, Topped(Counter(2, Teal), {FruitBowl(White), Teapot(Mustard)}))
         .Hang(Back, 1.7F, 1.95F, WallCupboard(2, Teal));
     room.Hang(Back, 2.65F, 1.95F, HangingPans().Scaled(0.85F)).Hang(Back, 3.35F, 2.25F, WallClock(Red));
-    room.Hang(Side, 2.1F, 1.8F, Framed(Motif::Family, {0.5F, 0.42F})).Against(Side, 1.5F, FloorLamp(Coral));
+    room.Hang(Side, 2.1F, 1.8F, Framed(Motif::Family, {0.5F, 0.42F})).Hang(Side, 1.5F, 1.85F, Sconce(Coral));
   } else {
     room.Floor(Boards(Walnut)).Walls(Mustard, Pattern::Waves).Woodwork(Charcoal).Lamp(PaperLantern());
     room.Against(Back, 2.25F, Topped(Sideboard(Walnut), {RecordPlayer(), Laptop(), RecordPlayer()}));
@@ -30,7 +30,7 @@ void FurnishLeroysFlat(Room& room, Era era) {
         Panel({0.42F, 0.52F}, Ink) + Disc(0.15F, Yellow).At(0, 0.04F, 0.024F) + Disc(0.04F, Red, 6).At(0, 0.04F, 0.03F);
     for (const float along : {1.72F, 2.25F, 2.78F}) room.Hang(Back, along, 1.75F, goldDisc);
     room.Hang(Back, 2.25F, 2.5F, FairyLights(2.6F)).Hang(Side, 2.1F, 1.8F, Framed(Motif::Portrait, {0.4F, 0.5F}));
-    room.Against(Side, 1.5F, Guitar(Red).Pitched(-10)).Put(OnFloor(3.2F, 1.3F), MicrophoneStand());
+    room.Hang(Side, 1.52F, 1.2F, Guitar(Red).At(0, 0, 0.04F)).Put(OnFloor(1.3F, 1.3F), MicrophoneStand());
     room.Put(kDanceFloor, RoundRug(1, Teal, Butter));
   }
 }

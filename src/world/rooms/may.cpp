@@ -29,7 +29,8 @@ void FurnishMaysFlat(Room& room, Era era) {
              Topped(ClothTable({0.9F, 0.7F}, White, Rose), {WineGlass(), Candle(), WineGlass()}));
     room.Hang(Side, 3.1F, 1.85F, Calendar());
   } else {
-    room.Put(OnFloor(3.45F, 0.5F), Palm(Teal)).Hang(Back, 1.2F, 1.7F, ShelfOf(0.8F, White, {Ivy(), Cactus()}));
+    room.Put(OnFloor(3.48F, 0.45F), RubberPlant(Growth::Fresh, Teal))
+        .Hang(Back, 1.2F, 1.7F, ShelfOf(0.8F, White, {Ivy(), Cactus()}));
     room.Against(Side, 1.9F, Topped(Bookcase(White, 0.9F, 3, 4), {PocketRadio(), Fern()}));
     room.Put(OnFloor(0.6F, 3.1F, 90), Topped(ClothTable({0.9F, 0.7F}, Butter, Teal), {Cup(), Flowers(Yellow), {}}));
     room.Hang(Side, 3.05F, 1.85F, Framed(Motif::Hills, {0.7F, 0.5F}, White))

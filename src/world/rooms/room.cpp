@@ -12,6 +12,7 @@ namespace ondrevo {
 namespace {
 
 using props::kFilm;
+using props::kTableHeight;
 
 constexpr float kSpan = kRoomFar - kRoomNear;
 constexpr float kMiddle = (kRoomNear + kRoomFar) / 2;
@@ -82,7 +83,8 @@ Room& Room::Floor(const Model& covering) {
 }
 
 Room& Room::Walls(Color color, Pattern pattern) {
-  _wallColor = color;
+  // Distemper is chalkier than the same colour on furniture, which lets people stand out against it.
+  _wallColor = Mix(color, palette::Linen, 0.25F);
   _pattern = pattern;
   return *this;
 }
@@ -148,18 +150,23 @@ void Room::ShadeAround(Spot spot, const Model& thing) {
   const Model under = SoftPatch({own.min.x, -own.max.z}, {own.max.x, -own.min.z}, 0.14F, 0.3F).Pitched(-90);
   _shade += Moved(under, spot.Up(kFloorShadeHeight));
 
-  // Things that stand on furniture do not count towards the height of its shadow.
-  const Bounds placed = Moved(thing, spot).GetBounds();
-  float bulk = 0;
-  for (const Vertex& vertex : thing.GetMesh().vertices) {
-    if (std::abs(vertex.position.x - own.Center().x) > own.Size().x * 0.46F) bulk = std::max(bulk, vertex.position.y);
-  }
+  const Model placed = Moved(thing, spot);
+  const Bounds bounds = placed.GetBounds();
   for (const Wall wall : {Wall::Back, Wall::Side}) {
     const int along = wall == Wall::Back ? 0 : 2;
-    const float width = placed.Size()[along];
-    if (placed.min[2 - along] > kRoomNear + kNearWall || width < kBroad) continue;
-    _shade += Moved(SoftPatch({-width / 2, -0.2F}, {width / 2, bulk}, 0.2F, 0.3F),
-                    OnWall(wall, placed.Center()[along], 0, kShadeOut));
+    const float width = bounds.Size()[along];
+    if (bounds.min[2 - along] > kRoomNear + kNearWall || width < kBroad) continue;
+    // The shadow is as high as the lower of the thing's two ends, so ornaments and bedheads do not count. Whatever
+    // overhangs its foot, as a palm does, throws none.
+    std::array<Bounds, 2> ends;
+    for (const Vertex& vertex : placed.GetMesh().vertices) {
+      const float offset = vertex.position[along] - bounds.Center()[along];
+      if (std::abs(offset) > width * 0.44F) ends[offset > 0].Add(vertex.position);
+    }
+    if (std::max(ends[0].min.y, ends[1].min.y) > kTableHeight) continue;
+    const Vec2 corner(width / 2, std::min(ends[0].max.y, ends[1].max.y));
+    _shade +=
+        Moved(SoftPatch({-corner.x, -0.2F}, corner, 0.2F, 0.3F), OnWall(wall, bounds.Center()[along], 0, kShadeOut));
   }
 }
 

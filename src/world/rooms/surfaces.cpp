@@ -1,5 +1,6 @@
 #include "world/rooms/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -19,7 +20,7 @@ Model Pieces(int columns, int rows, const std::function<Color(int, int)>& colorO
   for (int column = 0; column < columns; ++column) {
     for (int row = 0; row < rows; ++row) {
       const Vec2 middle = kRoomNear + size * (Vec2(column, row) + 0.5F);
-      floor += props::Sheet(size, colorOf(column, row)).At(middle.x, 0, middle.y);
+      floor += props::FlatPatch(size, colorOf(column, row)).At(middle.x, 0, middle.y);
     }
   }
   return floor;
@@ -46,8 +47,11 @@ float InkAt(Pattern pattern, Vec2 at) {
       return 0.7F * Inside(ToLines(at.x, 2) - 0.1F) + 0.5F * Inside(ToLines(at.x + 0.25F, 2) - 0.012F);
     case Pattern::Sprigs: {
       const Vec2 from = ToRepeat(at, 1);
-      const float reach = glm::length(from);
-      return Inside(reach - 0.1F - 0.04F * std::cos(5 * std::atan2(from.x, -from.y))) - 0.8F * Inside(reach - 0.035F);
+      const Vec2 leaf =
+          Vec2(std::abs(from.x) - 0.075F, from.y - 0.11F + 0.7F * (std::abs(from.x) - 0.075F)) * Vec2(0.45F, 1);
+      const float bloom = Inside(glm::length(from + Vec2(0, 0.04F)) - 0.07F);
+      const float stem = Inside(glm::length((from - Vec2(0, 0.1F)) * Vec2(1, 0.12F)) - 0.012F);
+      return 0.75F * std::max({bloom, stem, Inside(glm::length(leaf) - 0.03F)});
     }
     case Pattern::Trellis:
       return 0.8F * Inside(std::min(ToLines(at.x * 2 + at.y, 1), ToLines(at.x * 2 - at.y, 1)) / 2 - 0.018F);
@@ -71,7 +75,7 @@ float InkAt(Pattern pattern, Vec2 at) {
 
 Image Paint(Pattern pattern) {
   constexpr int kSide = 64;
-  constexpr Color kInk = Rgb(0xc9c2c4);
+  constexpr Color kInk = Rgb(0xd2cccd);
   Image image{kSide, kSide};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {

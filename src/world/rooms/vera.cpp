@@ -45,17 +45,17 @@ void FurnishVerasLivingRoom(Room& room, Era era) {
         .Put(kPianoStool, Stool(Wine));
     room.Put(kArmchair, WingChair(Forest))
         .Put(OnFloor(2.2F, 2.3F), Rug({2.4F, 1.9F}))
-        .Put(OnFloor(3.5F, 0.5F), Birdcage());
-    room.Against(Side, 2.1F, Topped(Sideboard(Mahogany, 2), {Gramophone(), Teapot()}))
-        .Against(Side, 3.4F, FloorLamp(Peach));
-    room.Put(OnFloor(1.75F, 3.1F), Topped(Pouffe(Wine), {Cat()}, 0.31F));
+        .Put(OnFloor(3.6F, 0.36F), Birdcage());
+    room.Against(Side, 1.95F, Topped(Sideboard(Mahogany, 2), {Gramophone(), Teapot()}))
+        .Hang(Side, 3.5F, 1.9F, Sconce(Peach));
+    room.Put(OnFloor(3.2F, 1.7F), Topped(Pouffe(Wine), {Cat()}, 0.31F));
   } else {
     room.Against(Back, 2.45F, Topped(Piano(), {{}, {}, Flowers(Pink, Growth::Dead)}))
         .Put(kArmchair, DustSheet({0.85F, 1.1F, 0.8F}));
-    room.Against(Side, 2.1F, DustSheet({1, 0.85F, 0.5F}))
-        .Put(OnFloor(0.5F, 3.35F, 80), CartonStack())
-        .Put(OnFloor(3.3F, 1.4F, -20), Trunk());
-    room.Put(OnFloor(2.5F, 2.7F, 15), Cylinder(0.12F, 1.7F, Wine, 6).Rolled(90).At(0.85F, 0.11F, 0));
+    room.Against(Side, 1.95F, DustSheet({1, 0.85F, 0.5F}))
+        .Put(OnFloor(3.5F, 0.55F, -5), CartonStack())
+        .Put(OnFloor(3.3F, 1.9F, 20), Trunk());
+    room.Put(OnFloor(2.2F, 2.7F, 15), Cylinder(0.12F, 1.7F, Wine, 6).Rolled(90).At(0.85F, 0.11F, 0));
   }
 }
 

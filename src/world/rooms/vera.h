@@ -6,7 +6,7 @@ namespace ondrevo {
 
 namespace spots::vera {
 
-inline constexpr Spot kArmchair = OnFloor(1.15F, 2.5F, 50);
+inline constexpr Spot kArmchair = OnFloor(0.8F, 3.15F, 65);
 inline constexpr Spot kPianoStool = OnFloor(2.45F, 1.1F, 180);
 inline constexpr Spot kMiddle = OnFloor(2.4F, 2.5F);
 
