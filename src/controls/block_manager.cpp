@@ -15,7 +15,6 @@ namespace ondrevo {
 namespace {
 
 constexpr float kQuarterTurn = 90;
-constexpr float kStoreyHeight = 3;
 constexpr FloorStates kStartingStates{2, 0, 1, 2, 2, 0};
 constexpr float kFlashSeconds = 1;
 constexpr float kHintDelay = 2;

@@ -18,6 +18,7 @@ using FloorStates = std::array<int, kFloorCount>;
 class QVBlockManager final : public Component {
  public:
   static inline Ref<QVBlockManager> instance;
+  static constexpr float kStoreyHeight = 3;
   /// The directions of a quarter turn. Any number but `kClockwise` turns the other way.
   static constexpr int kClockwise = 1;
   static constexpr int kAnticlockwise = 0;

@@ -18,11 +18,8 @@
 namespace ondrevo {
 namespace {
 
-/// About how far the facade is from the camera, and how high a storey is.
+/// About how far the facade is from the camera.
 constexpr float kFacadeDepth = 14;
-constexpr float kStoreyHeight = 3;
-/// A pointer turns a floor this much faster than it orbits the camera.
-constexpr float kFloorDragGain = 4;
 /// At full tilt a stick crosses the screen in this many frames, and moves up and down a little slower.
 constexpr float kFramesToCrossScreen = 40;
 constexpr float kVerticalShare = 0.75F;
@@ -247,7 +244,7 @@ void QVInputHUB::EndFloorFlash() {
 
 int QVInputHUB::FloorAt(Vec2 screenPoint) const {
   const float height = mainCamera->ScreenToWorld(screenPoint, kFacadeDepth).y;
-  return std::clamp(int(std::ceil(height / kStoreyHeight)), 1, kFloorCount);
+  return std::clamp(int(std::ceil(height / QVBlockManager::kStoreyHeight)), 1, kFloorCount);
 }
 
 void QVInputHUB::SelectFloorAt(Vec2 screenPoint) {

@@ -19,6 +19,9 @@ class QVOptionsManager;
 /// input_hub.cpp does the routing, and input_hub_commands.cpp what a press then means.
 class QVInputHUB final : public Component {
  public:
+  /// A pointer turns a floor this much faster than it orbits the camera.
+  static constexpr float kFloorDragGain = 4;
+
   /// A touch is down.
   bool isMoving = false;
   QVMyPlayerActions playerActions;

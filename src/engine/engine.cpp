@@ -42,6 +42,7 @@ void Engine::Load(SceneBuilder build) {
 
 void Engine::Step(double seconds) {
   _screen.FollowWindow();
+  _input.BeginFrame();
   _scene->Step(seconds);
   for (const std::string& name : std::exchange(_screen.screenshotsWanted, {})) {
     _dataFolder.Write(name, EncodePng(ReadFrame()));

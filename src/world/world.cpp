@@ -9,6 +9,7 @@
 #include "world/building/building.h"
 #include "world/camera_rig.h"
 #include "world/rooms/rooms.h"
+#include "world/controls.h"
 #include "world/stories/stories.h"
 
 namespace ondrevo {
@@ -39,6 +40,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   BuildCameraRig(scene);
   BuildBuilding(scene);
   BuildRooms(scene);
+  BuildControls(scene);
   BuildStoryHeads(scene);
 
   // The stories come last: they put people and things into all that was built above.
