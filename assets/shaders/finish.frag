@@ -23,9 +23,12 @@ uniform vec2 uGrading;  // Saturation and contrast.
 
 const vec3 kLuma = vec3(0.3, 0.56, 0.14);
 
-vec3 Look(vec2 uv) { return textureLod(uPicture, uv, 0.0).rgb; }
+vec3 Look(vec2 uv) { return texture(uPicture, uv).rgb; }
 
-float Grain(sampler2D paper, vec3 lay) { return (0.5 - textureLod(paper, vUv * lay.xy, 0.0).g) * lay.z; }
+// The nearest pixel of a tiling sheet, which costs half as much as a blend of four.
+vec3 Sheet(sampler2D sheet, vec2 repeats) {
+  return texelFetch(sheet, ivec2(fract(vUv * repeats) * vec2(textureSize(sheet, 0))), 0).rgb - 0.5;
+}
 
 void main() {
   vec2 uv = vUv;
@@ -38,8 +41,8 @@ void main() {
   // How much more pigment than usual lies here.
   float pigment = 0.0;
 #ifdef BRUSH
-  vec3 stroke = textureLod(uBrushwork, vUv * uBrush.xy, 0.0).rgb - 0.5;
-  uv += stroke.xy * uPixel * (uBrush.w * 1.1);
+  vec3 stroke = Sheet(uBrushwork, uBrush.xy);
+  uv += stroke.xy * uPixel * (uBrush.w * 0.7);
   pigment += stroke.z * uBrush.z * 0.2;
 #endif
 
@@ -72,17 +75,17 @@ void main() {
 #endif
 #ifdef BLUR
   float unfocused = min(uBlur * 2.5, 1.0);
-  color = mix(color, textureLod(uSoft, uv, 0.0).rgb, unfocused);
+  color = mix(color, texture(uSoft, uv).rgb, unfocused);
   pigment *= 1.0 - unfocused;
 #endif
 #ifdef GLOW
-  color += textureLod(uSoft, uv, 0.0).rgb * (1.0 - color) * 0.62;
+  color += texture(uSoft, uv).rgb * (1.0 - color) * 0.62;
 #endif
 #ifdef PAPER
-  pigment += Grain(uPaper, uPaperLay);
+  pigment -= Sheet(uPaper, uPaperLay.xy).g * uPaperLay.z;
 #endif
 #ifdef SECOND_PAPER
-  pigment += Grain(uSecondPaper, uSecondPaperLay);
+  pigment -= Sheet(uSecondPaper, uSecondPaperLay.xy).g * uSecondPaperLay.z;
 #endif
   // More pigment deepens a colour without greying it, and leaves black and white as they are.
   color -= (color - color * color) * pigment;

@@ -14,6 +14,7 @@ namespace {
 
 /// What reaches no farther than this across a cutting plane counts as lying on one side of it.
 constexpr float kGraze = 0.002F;
+constexpr float kLatenessBySize = 0.12F;
 constexpr Mat4 kInWorldSpace(1);
 
 /// The least and the greatest value that a plane's equation takes within the bounds.
@@ -78,7 +79,8 @@ Draw DrawOf(const Renderer& renderer, const Bounds& bounds) {
 }
 
 /// Adds the particle as a quad that is turned to the viewer.
-void AddBillboard(Mesh& mesh, const Particle& particle, ParticleRenderer::Alignment alignment, const Viewpoint& viewpoint) {
+void AddBillboard(Mesh& mesh, const Particle& particle, ParticleRenderer::Alignment alignment,
+                  const Viewpoint& viewpoint) {
   const Vec3 sight = particle.position - viewpoint.eye;
   const bool faces = alignment == ParticleRenderer::Alignment::Facing && sight.x * sight.x + sight.z * sight.z > 0;
   Quat turn = faces ? LookRotation(sight) : viewpoint.rotation;
@@ -154,8 +156,10 @@ void DrawList::Add(Draw draw, const Object& object, const Viewpoint& viewpoint) 
   if (material.shading == Shading::Lit || material.shading == Shading::TimeShift) ChooseLamps(draw);
   draw.stage = StageOf(material, (viewpoint.layersOnTop & MaskOf(object.layer)) != 0);
   draw.order = material.GetFloat("_Order");
-  const float depth = glm::dot(draw.bounds.Center() - viewpoint.eye, viewpoint.rotation * kForward);
-  draw.distance = material.blend == Blend::Opaque ? depth : -depth;
+  // A shell comes before what it holds, since it is nearer; the ground, which is near but hides nothing, comes late.
+  draw.distance = material.blend == Blend::Opaque
+                      ? DistanceTo(draw.bounds, viewpoint.eye) + kLatenessBySize * glm::length(draw.bounds.Size())
+                      : -glm::dot(draw.bounds.Center() - viewpoint.eye, viewpoint.rotation * kForward);
   _draws.push_back(std::move(draw));
 }
 
@@ -172,7 +176,8 @@ void DrawList::GatherVisible(Scene& scene, const Viewpoint& viewpoint) {
 
   const auto onLayers = [&viewpoint](const Object& object) { return (viewpoint.layers & MaskOf(object.layer)) != 0; };
   for (const Renderer* renderer : scene.All<Renderer>()) {
-    if (!HasSomethingToDraw(*renderer) || renderer->shadows == Shadows::Only || !onLayers(renderer->GetObject())) continue;
+    if (!HasSomethingToDraw(*renderer) || renderer->shadows == Shadows::Only || !onLayers(renderer->GetObject()))
+      continue;
     const Bounds bounds = renderer->WorldBounds();
     if (renderer->material.shading == Shading::SkyGradient || frustum.Touches(bounds)) {
       Add(DrawOf(*renderer, bounds), renderer->GetObject(), viewpoint);
@@ -189,10 +194,12 @@ void DrawList::GatherVisible(Scene& scene, const Viewpoint& viewpoint) {
     }
     if (mesh.indices.empty()) continue;
     const MeshRef shared = Share(std::move(mesh));
-    Add({.material = &cloud->material, .mesh = shared, .pose = &kInWorldSpace, .bounds = shared->bounds}, cloud->GetObject(), viewpoint);
+    Add({.material = &cloud->material, .mesh = shared, .pose = &kInWorldSpace, .bounds = shared->bounds},
+        cloud->GetObject(), viewpoint);
   }
   // Stable, so that things in one plane do not change places from frame to frame.
-  std::ranges::stable_sort(_draws, {}, [](const Draw& draw) { return std::tuple(draw.stage, draw.order, draw.distance); });
+  std::ranges::stable_sort(_draws, {},
+                           [](const Draw& draw) { return std::tuple(draw.stage, draw.order, draw.distance); });
 }
 
 void DrawList::GatherShadowCasters(Scene& scene) {
@@ -205,7 +212,8 @@ void DrawList::GatherShadowCasters(Scene& scene) {
 }
 
 std::span<const Draw> DrawList::Through(Stage first, Stage last) const {
-  return {std::ranges::lower_bound(_draws, int(first), {}, &Draw::stage), std::ranges::upper_bound(_draws, int(last), {}, &Draw::stage)};
+  return {std::ranges::lower_bound(_draws, int(first), {}, &Draw::stage),
+          std::ranges::upper_bound(_draws, int(last), {}, &Draw::stage)};
 }
 
 }  // namespace ondrevo

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 #include <list>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -31,6 +34,16 @@ void Clear(const gl::Destination& destination, Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// A software rasteriser takes some megabytes for each frame and frees them again. If they went back to the system
+/// every time, faulting them in would cost more than all of the frame's vertices.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+#endif
+}
+
 constexpr Color kBlack{0, 0, 0, 1};
 
 }  // namespace
@@ -38,7 +51,10 @@ constexpr Color kBlack{0, 0, 0, 1};
 /// All that lives in the graphics driver, and the order in which a picture is made.
 class Graphics::Pipeline {
  public:
-  explicit Pipeline(DrawCounts& counts) : _counts(counts), _surfaces(uploads, counts) { glDisable(GL_DITHER); }
+  explicit Pipeline(DrawCounts& counts) : _counts(counts), _surfaces(uploads, counts) {
+    glDisable(GL_DITHER);
+    KeepFreedMemory();
+  }
 
   /// The cameras that draw into textures, the camera on the screen, then the interface.
   void DrawFrame(const gl::Destination& destination) {

@@ -130,8 +130,8 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
   const PostProcessVolume::ColorGrading& grading = effects.grading;
   // Exposure is counted in linear light, and the picture holds its square root.
   const Vec3 gain = Vec3(grading.colorFilter) * std::exp2(grading.postExposure / 2);
-  // Brush and paper are never shrunk, which would only make them noise.
-  const Vec2 canvas = Vec2(size) / std::max(zoom, 1.0F);
+  // Brush and paper are never shrunk, which would only make them noise, and grow only by whole pixels.
+  const Vec2 canvas = Vec2(size) / std::max(std::floor(zoom), 1.0F);
   Program& program = _finish.Use(features);
   program.Bind("uPicture", picture)
       .Bind("uSoft", soft)

@@ -26,9 +26,15 @@ enum Feature : unsigned {
 };
 
 constexpr size_t kFewLampCount = 2;
+/// A software rasteriser's threads idle until they are handed work, so it is handed over in parts.
+constexpr size_t kTrianglesBetweenFlushes = 8000;
 /// A soft light from over the viewer's left shoulder, which models whatever the key light misses.
 constexpr Vec3 kFillDirection{-0.55F, 0.35F, -0.76F};
 constexpr Color kDissolveEdge = Rgb(0xfff2d0);
+
+bool DrawsInSoftware() {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 
 unsigned ShapeFeatures(const Draw& draw) {
   const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
@@ -36,7 +42,9 @@ unsigned ShapeFeatures(const Draw& draw) {
          (draw.material->HasKeyword("_DISSOLVEMASK_SPHERE") ? kSpheres : 0U);
 }
 
-bool Overlap(const Bounds& a, const Bounds& b) { return glm::all(glm::lessThanEqual(glm::max(a.min, b.min), glm::min(a.max, b.max))); }
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return glm::all(glm::lessThanEqual(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+}
 
 void SetLamps(Program& program, const Draw& draw, size_t slots) {
   std::array<Vec4, Draw::kMostLamps> places{};
@@ -79,7 +87,8 @@ void SetTimeShift(Program& program, const Draw& draw) {
   const Material& material = *draw.material;
   const float present = material.GetFloat("_PastPresent");
   const Bounds& bounds = draw.mesh->bounds;
-  program.Set("uWall", glm::mix(material.GetColor("_Wall_Color_Past"), material.GetColor("_Wall_Color_Present"), present))
+  program
+      .Set("uWall", glm::mix(material.GetColor("_Wall_Color_Past"), material.GetColor("_Wall_Color_Present"), present))
       .Set("uTrim", glm::mix(material.GetColor("_Trim_Color_Past"), material.GetColor("_Trim_Color_Present"), present))
       .Set("uGradient", Vec3(bounds.max.y, 1 / std::max(bounds.Size().y, 0.01F), material.GetFloat("_GradientPower")));
 }
@@ -91,7 +100,8 @@ SurfacePass::SurfacePass(Uploads& uploads, DrawCounts& counts)
       _counts(counts),
       _programs("surface", "surface",
                 {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 6", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST",
-                 "TIME_SHIFT", "SKY", "SILHOUETTE"}) {}
+                 "TIME_SHIFT", "SKY", "SILHOUETTE"}),
+      _software(DrawsInSoftware()) {}
 
 void SurfacePass::Begin(const Viewpoint& viewpoint, const StageLight& light) {
   _viewpoint = &viewpoint;
@@ -161,7 +171,8 @@ void SurfacePass::Shade(const Draw& draw) {
     program.Bind("uTexture", _uploads.TextureId(material.GetTexture()))
         .Set("uTextureOffset", material.GetTextureOffset("_MainTex"));
   }
-  if (features & (kFewLamps | kManyLamps)) SetLamps(program, draw, features & kFewLamps ? kFewLampCount : Draw::kMostLamps);
+  if (features & (kFewLamps | kManyLamps))
+    SetLamps(program, draw, features & kFewLamps ? kFewLampCount : Draw::kMostLamps);
   if (features & (kCut | kSpheres)) program.Set("uEdgeColor", material.GetVector("_DissolveEdgeColor", kDissolveEdge));
   if (features & kTimeShift) SetTimeShift(program, draw);
   if (features & kSky) {
@@ -199,6 +210,11 @@ void SurfacePass::Submit(Program& program, const Draw& draw, unsigned features) 
   _uploads.DrawMesh(draw.mesh);
   ++_counts.draws;
   _counts.triangles += draw.mesh->TriangleCount();
+  _unflushed += draw.mesh->TriangleCount();
+  if (_software && _unflushed > kTrianglesBetweenFlushes) {
+    glFlush();
+    _unflushed = 0;
+  }
 }
 
 }  // namespace ondrevo::gl

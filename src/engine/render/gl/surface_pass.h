@@ -48,11 +48,13 @@ class SurfacePass {
   Uploads& _uploads;
   DrawCounts& _counts;
   ProgramFamily _programs;
+  bool _software;
   /// The programs that have been told of this viewpoint and light.
   std::vector<const Program*> _prepared;
   const Viewpoint* _viewpoint = nullptr;
   const StageLight* _light = nullptr;
   bool _glowed = false;
+  size_t _unflushed = 0;
 };
 
 /// Colours are written as they look on the screen, but lights add up as their squares.
