@@ -75,7 +75,10 @@ bool Input::Apply(const StickEvent& event) {
 }
 
 bool Input::Apply(const MouseMoveEvent& event) {
-  if (!Admit(PointerNews::Moved)) return false;
+  if (event.position == _mousePosition) return true;
+  // A mouse that only hovers has no movement to lose, so a press may follow it in the same frame.
+  const bool dragging = IsHeld(Control::LeftMouse) || IsHeld(Control::RightMouse);
+  if (!Admit(dragging ? PointerNews::Moved : _news)) return false;
   _mousePosition = event.position;
   UpdateTouch({kMouseTouch, FingerEvent::Kind::Move, event.position});
   return true;

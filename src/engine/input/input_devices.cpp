@@ -87,6 +87,8 @@ void FeedAxis(const SDL_ControllerAxisEvent& event) {
   }
 }
 
+void FeedMousePosition(int x, int y) { Input::Get().Feed(MouseMoveEvent{Screen::Get().FromWindow({x, y})}); }
+
 void FeedFinger(const SDL_TouchFingerEvent& event, FingerEvent::Kind kind) {
   // A track pad reports fingers too, but they are not on the screen.
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
@@ -128,9 +130,10 @@ void InputDevices::Handle(const SDL_Event& event) {
     case SDL_KEYUP:
       return FeedControl(FromKey(event.key.keysym.scancode), event.key.state);
     case SDL_MOUSEMOTION:
-      return Input::Get().Feed(MouseMoveEvent{Screen::Get().FromWindow({event.motion.x, event.motion.y})});
+      return FeedMousePosition(event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      FeedMousePosition(event.button.x, event.button.y);
       return FeedControl(FromMouseButton(event.button.button), event.button.state);
     case SDL_MOUSEWHEEL:
       if (event.wheel.y != 0) FeedControl(event.wheel.y > 0 ? Control::WheelUp : Control::WheelDown, 1);
