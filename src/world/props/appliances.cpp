@@ -15,7 +15,7 @@ Model LitScreen(Vec2 size, Vec3 centre) { return Patch(size, ScreenGlow, centre)
 Model OldTelevision(Color wood) {
   return Legs({0.5F, 0.28F}, 0.38F, Ebony, 0.035F, 0.07F) + Slab({0.74F, 0.54F, 0.44F}, wood).Up(0.36F) +
          Patch({0.66F, 0.44F}, Sand, {0, 0.62F, 0.22F}) +
-         Disc(0.24F, ScreenGlow, 8).Scaled({1.1F, 0.85F, 1}).Shaded(0.5F).Glowing(0.6F).At(0.06F, 0.62F, 0.23F) +
+         Disc(0.23F, ScreenGlow, 12).Scaled({1.1F, 0.85F, 1}).Shaded(0.5F).Glowing(0.6F).At(0.06F, 0.62F, 0.23F) +
          Knob(Ebony, 0.035F).At(-0.25F, 0.56F, 0.205F).Repeated(2, {0, 0.14F, 0}) +
          Rod({0, 0.9F, 0}, {0.2F, 1.28F, 0}, 0.01F, Silver, 3).MirroredX();
 }

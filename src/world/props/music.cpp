@@ -58,10 +58,10 @@ Model PocketRadio(Color color) {
 }
 
 Model Gramophone() {
-  const Model horn = Lathe({{0.025F, 0}, {0.07F, 0.22F}, {0.22F, 0.38F}}, Brass, 7) +
-                     Lathe({{0.22F, 0.38F}, {0, 0.2F}}, Darker(Brass, 0.45F), 7);
+  const Model horn = Lathe({{0.025F, 0}, {0.07F, 0.22F}, {0.22F, 0.38F}}, Brass, 10) +
+                     Lathe({{0.22F, 0.38F}, {0, 0.24F}}, Yellow, 10).Shaded(0.9F);
   return Slab({0.36F, 0.14F, 0.36F}, Mahogany) + Disc(0.15F, Ink).Pitched(-90).Up(0.15F) +
-         Rod({0, 0.14F, -0.14F}, {0, 0.35F, -0.14F}, 0.025F, Brass) + horn.Pitched(55).At(0, 0.33F, -0.15F);
+         Rod({0, 0.14F, -0.14F}, {0, 0.35F, -0.14F}, 0.025F, Brass) + horn.Rotated({55, -15, 0}).At(0, 0.33F, -0.15F);
 }
 
 Model RecordPlayer() {

@@ -12,8 +12,10 @@ namespace {
 /// Paints flat shapes, each over the last, on a square from -1 to 1.
 class Canvas {
  public:
-  explicit Canvas(Color top, Color bottom)
-      : _paint(Quad({2, 2}).Painted([=](const Vertex& vertex) { return vertex.position.y > 0 ? top : bottom; })) {}
+  /// `squash` undoes the stretch to the picture's shape, for what has to stay round.
+  Canvas(Vec2 squash, Color top, Color bottom)
+      : _squash(squash, 1),
+        _paint(Quad({2, 2}).Painted([=](const Vertex& vertex) { return vertex.position.y > 0 ? top : bottom; })) {}
 
   Canvas& Add(const Model& shape) {
     _paint += shape.At(0, 0, _depth += kLayer);
@@ -21,7 +23,7 @@ class Canvas {
   }
   Canvas& Shape(const std::vector<Vec2>& outline, Color color) { return Add(Polygon(outline, color)); }
   Canvas& Spot(Vec2 centre, float radius, Color color) {
-    return Add(Disc(radius, color, radius > 0.4F ? 14 : 8).At(Vec3(centre, 0)));
+    return Add(Disc(radius, color, radius > 0.4F ? 14 : 8).Scaled(_squash).At(Vec3(centre, 0)));
   }
   Canvas& Band(float bottom, float top, Color color) {
     return Add(Quad({2, top - bottom}, color).Up((top + bottom) / 2));
@@ -30,67 +32,98 @@ class Canvas {
     const Model shoulders = Polygon({{-0.7F, 0}, {0.7F, 0}, {0.5F, 0.7F}, {0, 0.85F}, {-0.5F, 0.7F}}, clothes);
     const Model head =
         Disc(0.44F, hair, 9).At(0, 1.24F, kLayer / 3) + Disc(0.35F, SkinFair, 9).At(0, 1.1F, kLayer * 2 / 3);
-    return Add((shoulders + head).Scaled({size, size, 1}).At(x, -1, 0));
+    return Add((shoulders + head).Scaled(Vec3(size, size, 1) * glm::max(_squash, 0.85F)).At(x, -1, 0));
   }
   const Model& Paint() const { return _paint; }
 
  private:
   static constexpr float kLayer = 0.003F;
+  Vec3 _squash;
   Model _paint;
   float _depth = 0;
 };
 
-Model Painting(Motif motif) {
+Model Painting(Motif motif, Vec2 squash) {
   switch (motif) {
     case Motif::Hills:
-      return Canvas(Sky, Cream)
+      return Canvas(squash, Sky, Cream)
           .Spot({-0.45F, 0.45F}, 0.22F, Butter)
           .Shape({{-1, -1}, {1, -1}, {1, 0}, {0.4F, 0.4F}, {-0.3F, -0.2F}, {-1, 0.05F}}, Denim)
           .Shape({{-1, -1}, {1, -1}, {1, -0.6F}, {-0.3F, -0.3F}, {-1, -0.45F}}, Leaf)
           .Paint();
     case Motif::Sea:
-      return Canvas(Sky, White)
+      return Canvas(squash, Sky, White)
           .Band(-1, -0.35F, Blue)
           .Shape({{-0.5F, -0.3F}, {0.5F, -0.3F}, {0.3F, -0.55F}, {-0.35F, -0.55F}}, Wine)
           .Shape({{0.02F, -0.22F}, {0.5F, -0.22F}, {0.02F, 0.8F}}, White)
           .Shape({{-0.06F, -0.22F}, {-0.42F, -0.22F}, {-0.06F, 0.55F}}, Red)
           .Paint();
     case Motif::Sunset:
-      return Canvas(Violet, Yellow)
+      return Canvas(squash, Violet, Yellow)
           .Spot({0, -0.2F}, 0.45F, Butter)
           .Band(-1, -0.35F, Navy)
           .Shape({{-0.35F, -0.42F}, {0.35F, -0.42F}, {0, -0.9F}}, Orange)
           .Paint();
+    case Motif::Orchard:
+      return Canvas(squash, Ice, Butter)
+          .Band(-1, -0.5F, Lime)
+          .Shape({{0.1F, -0.7F}, {0.3F, -0.7F}, {0.2F, 0.3F}}, Walnut)
+          .Spot({0.2F, 0.25F}, 0.55F, Rust)
+          .Shape({{-0.6F, -0.6F}, {-0.48F, -0.6F}, {-0.54F, 0}}, Walnut)
+          .Spot({-0.54F, -0.05F}, 0.32F, Ochre)
+          .Paint();
+    case Motif::Town:
+      return Canvas(squash, Denim, Peach)
+          .Spot({-0.55F, 0.55F}, 0.18F, Cream)
+          .Shape({{0.1F, -1}, {0.5F, -1}, {0.5F, 0.2F}, {0.3F, 0.8F}, {0.1F, 0.2F}}, Plum)
+          .Shape({{-1, -1},
+                  {1, -1},
+                  {1, -0.35F},
+                  {0.7F, -0.05F},
+                  {0.35F, -0.45F},
+                  {-0.2F, -0.45F},
+                  {-0.2F, -0.15F},
+                  {-0.6F, 0.1F},
+                  {-1, -0.2F}},
+                 Navy)
+          .Paint();
+    case Motif::Pears:
+      return Canvas(squash, Forest, Moss)
+          .Band(-1, -0.5F, Linen)
+          .Spot({0.3F, -0.3F}, 0.38F, Mustard)
+          .Spot({0.3F, 0.15F}, 0.22F, Mustard)
+          .Spot({-0.35F, -0.38F}, 0.32F, Red)
+          .Paint();
     case Motif::Portrait:
-      return Canvas(Sand, Olive).Sitter(0, 1.05F, Wine, Ebony).Paint();
+      return Canvas(squash, Sand, Olive).Sitter(0, 1.05F, Wine, Ebony).Paint();
     case Motif::Couple:
-      return Canvas(Ice, Sage).Sitter(0.36F, 0.9F, Navy, Ebony).Sitter(-0.38F, 0.8F, White, Rust).Paint();
+      return Canvas(squash, Ice, Sage).Sitter(0.36F, 0.9F, Navy, Ebony).Sitter(-0.38F, 0.8F, White, Rust).Paint();
     case Motif::Family:
-      return Canvas(Cream, Sky)
+      return Canvas(squash, Cream, Sky)
           .Sitter(0.42F, 0.82F, Forest, Ebony)
           .Sitter(-0.45F, 0.75F, Rose, Walnut)
           .Sitter(0, 0.5F, Yellow, Teak)
           .Paint();
     case Motif::Flower:
-      return Canvas(Cream, Linen)
+      return Canvas(squash, Cream, Linen)
           .Shape({{-0.06F, -0.9F}, {0.06F, -0.9F}, {0.6F, -0.25F}, {0.08F, -0.55F}, {0, 0.2F}}, Moss)
           .Spot({0, 0.3F}, 0.52F, Coral)
           .Spot({0, 0.3F}, 0.2F, Ebony)
           .Paint();
     case Motif::Abstract:
-      return Canvas(Cream, Cream)
+      return Canvas(squash, Cream, Cream)
           .Spot({0.25F, 0.3F}, 0.55F, Red)
           .Shape({{-0.9F, -0.8F}, {0.3F, -0.8F}, {-0.35F, 0.6F}}, Navy)
           .Shape({{0, -0.55F}, {0.85F, -0.55F}, {0.85F, -0.2F}, {0, -0.2F}}, Mustard)
           .Paint();
     case Motif::Record:
-      return Canvas(Yellow, Coral)
+      return Canvas(squash, Yellow, Coral)
           .Spot({0, 0.2F}, 0.7F, Ink)
           .Spot({0, 0.2F}, 0.24F, Red)
           .Band(-0.85F, -0.65F, White)
           .Paint();
     case Motif::Plane:
-      return Canvas(Blue, Ice)
+      return Canvas(squash, Blue, Ice)
           .Spot({0.5F, -0.6F}, 0.3F, White)
           .Shape({{-0.8F, 0}, {0.5F, 0.1F}, {0.8F, 0.4F}, {0.7F, -0.1F}, {-0.6F, -0.25F}}, Red)
           .Shape({{-0.35F, -0.1F}, {0.1F, 0.7F}, {0.05F, -0.1F}, {0, -0.7F}}, Cream)
@@ -98,22 +131,24 @@ Model Painting(Motif motif) {
     case Motif::Star: {
       std::vector<Vec2> star = ArcPoints({0, 0}, 0.8F, 90, 414, 9);
       for (size_t i = 1; i < star.size(); i += 2) star[i] *= 0.42F;
-      return Canvas(Navy, Plum).Shape(star, Yellow).Paint();
+      return Canvas(squash, Navy, Plum).Shape(star, Yellow).Paint();
     }
     case Motif::Writing:
-      return Canvas(Paper, Paper)
+      return Canvas(squash, Paper, Paper)
           .Add(Quad({1.3F, 0.1F}, Slate).Up(0.5F).Repeated(3, {0, -0.3F, 0}))
           .Spot({-0.45F, -0.6F}, 0.2F, Red)
           .Paint();
     case Motif::Blank:
       break;
   }
-  return Canvas(White, Linen).Paint();
+  return Canvas(squash, White, Linen).Paint();
 }
 
 }  // namespace
 
-Model Poster(Motif motif, Vec2 size) { return Painting(motif).Scaled(Vec3(size / 2.0F, 1)).At(0, 0, 0.006F); }
+Model Poster(Motif motif, Vec2 size) {
+  return Painting(motif, std::min(size.x, size.y) / size).Scaled(Vec3(size / 2.0F, 1)).At(0, 0, 0.006F);
+}
 
 Model Framed(Motif motif, Vec2 size, Color frame) {
   const float border = 0.03F + 0.05F * std::min(size.x, size.y);
@@ -125,7 +160,8 @@ Model Photograph(Motif motif, Color frame) {
 }
 
 Model MissingPicture(Vec2 size, Color wall) {
-  return Patch(size, Lighter(wall, 0.15F), {}) + Patch({0.025F, 0.025F}, Ink, {0, size.y / 2 + 0.06F, 0});
+  return Patch(size + 0.05F, Darker(wall, 0.22F), {}) + Patch(size, Lighter(wall, 0.35F), {0, 0, kFilm}) +
+         Patch({0.025F, 0.025F}, Ink, {0, size.y / 2 + 0.06F, 0});
 }
 
 Model Mirror(Color frame) {

@@ -47,7 +47,7 @@ Model Flowerpot(float size, Color color) {
 
 Model Fern(Growth growth, Color pot) {
   const Model leaves =
-      growth == Growth::Fresh ? Fronds(12, 0.44F, 0.11F, 1.2F, Leaf) : Fronds(6, 0.36F, 0.05F, 1.7F, Teak);
+      growth == Growth::Fresh ? Fronds(12, 0.38F, 0.11F, 1.1F, Leaf) : Fronds(6, 0.36F, 0.05F, 1.7F, Teak);
   return Flowerpot(0.22F, pot) + leaves.Up(0.2F);
 }
 
@@ -75,12 +75,16 @@ Model Cactus() {
 }
 
 Model Ivy(Color pot) {
-  Model ivy = Flowerpot(0.17F, pot) + Fronds(6, 0.22F, 0.11F, 1.3F, Leaf).Up(0.16F);
-  for (int i = 0; i < 13; ++i) {
-    ivy +=
-        Disc(0.055F, i % 2 ? Leaf : Moss, 4)
-            .Rolled(45)
-            .At(0.09F * float(i % 3 - 1) + Scatter(5, i) * 0.04F, 0.14F - 0.045F * float(i), 0.14F + 0.002F * float(i));
+  Model ivy = Flowerpot(0.17F, pot) + Fronds(6, 0.2F, 0.11F, 1.1F, Leaf).Pitched(25).At(0, 0.15F, 0.02F);
+  const Model leaf = Polygon({{0, -0.06F}, {0.05F, 0.015F}, {0.02F, 0.045F}, {-0.045F, 0.03F}}, Leaf);
+  for (int strand = 0; strand < 2; ++strand) {
+    for (int i = 0; i < 8 - 3 * strand; ++i) {
+      const float side = i % 2 ? 1 : -1;
+      ivy +=
+          leaf.Painted(Mix(Leaf, Moss, Scatter(strand, i)))
+              .Rolled(side * 35)
+              .At(0.13F * float(strand) - 0.06F + side * 0.02F, 0.14F - 0.062F * float(i), 0.13F + 0.003F * float(i));
+    }
   }
   return ivy;
 }
@@ -93,8 +97,7 @@ Model Flowers(Color petals, Growth growth, Color vase) {
     const Vec3 head = fresh ? Vec3(0.03F + 0.025F * float(i), 0.5F - 0.03F * float(i), 0) : Vec3(0.16F, 0.26F, 0);
     const Model stem = fresh ? Rod({0, 0.2F, 0}, head, 0.008F, Moss, 3)
                              : Tube({{0, 0.2F, 0}, {0.08F, 0.38F, 0}, head}, 0.008F, Olive, 3);
-    const Model bloom =
-        Lathe({{0, -0.05F}, {0.06F, 0.01F}, {0, 0.045F}}, fresh ? Lighter(petals, 0.25F * float(i % 2)) : Walnut, 4);
+    const Model bloom = Sphere(0.055F, fresh ? Lighter(petals, 0.25F * float(i % 2)) : Walnut, 5);
     bunch += (stem + bloom.Scaled(fresh ? 1 : 0.6F).At(head)).Turned(137.5F * float(i));
   }
   return bunch;

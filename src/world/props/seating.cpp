@@ -35,7 +35,9 @@ Model Stool(Color color, float height) {
 Model Pouffe(Color color) { return Lathe({{0.2F, 0}, {0.28F, 0.15F}, {0.22F, 0.3F}, {0, 0.33F}}, color, 7).Shaded(); }
 
 Model Cushion(Color color) {
-  return Lathe({{0, -0.09F}, {0.19F, -0.06F}, {0.27F, 0}, {0.19F, 0.06F}, {0, 0.09F}}, color, 4).Pitched(72).Up(0.18F);
+  const auto cornered = [](Vec3 p) { return p * (1 + 6.5F * std::abs(p.x * p.z)); };
+  const auto plump = [color](const Vertex& vertex) { return Darker(color, 0.3F - 3.3F * std::abs(vertex.position.y)); };
+  return Ellipsoid({0.19F, 0.09F, 0.19F}, color).Turned(22.5F).Warped(cornered).Painted(plump).Pitched(72).Up(0.17F);
 }
 
 Model Sofa(Color color, int seats) {
@@ -72,8 +74,8 @@ Model RockingChair(Color wood, Color cushion) {
 }
 
 Model Beanbag(Color color) {
-  return Lathe({{0.34F, 0}, {0.46F, 0.16F}, {0.34F, 0.38F}, {0, 0.5F}}, color, 7)
-      .Warped([](Vec3 p) { return Vec3(p.x, p.y * (1 - p.z * 0.9F), p.z - p.y * 0.3F); })
+  return Lathe({{0.36F, 0}, {0.46F, 0.1F}, {0.45F, 0.25F}, {0.3F, 0.42F}, {0, 0.42F}}, color, 10)
+      .Warped([](Vec3 p) { return Vec3(p.x, p.y * (1 - p.z * 1.2F), p.z - p.y * 0.3F); })
       .Shaded();
 }
 

@@ -38,6 +38,12 @@ Model Till(Color color) {
   return Extrude({{-0.18F, 0}, {0.16F, 0}, {0.16F, 0.3F}, {0.03F, 0.3F}, {-0.18F, 0.1F}}, 0.38F, color)
              .Turned(90)
              .Shaded() +
+         Knob(Cream, 0.02F)
+             .At(-0.12F, 0.05F, -0.02F)
+             .Repeated(4, {0.08F, 0, 0})
+             .Repeated(2, {0, 0.08F, 0})
+             .Pitched(-46)
+             .At(0, 0.12F, 0.16F) +
          Box({0.24F, 0.1F, 0.06F}, Ink).At(0, 0.3F, -0.1F) + Patch({0.18F, 0.05F}, Mint, {0, 0.35F, -0.07F}).Glowing();
 }
 
@@ -59,7 +65,7 @@ Model DrinksCooler() {
 }
 
 Model FlowerBucket(Color petals) {
-  const Model bloom = Lathe({{0, -0.06F}, {0.08F, 0}, {0, 0.06F}}, petals, 4);
+  const Model bloom = Sphere(0.075F, petals, 5);
   return Bucket() + Lathe({{0.08F, 0.2F}, {0.18F, 0.52F}, {0, 0.56F}}, Leaf, 5).Shaded() +
          bloom.At(0.13F, 0.56F, 0).Around(5) + bloom.Up(0.63F);
 }

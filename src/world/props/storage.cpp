@@ -82,8 +82,9 @@ Model CartonStack() {
 }
 
 Model Crate(Color wood) {
-  const Model gaps = Patch({0.42F, 0.025F}, Darker(wood, 0.6F), {0, 0.1F, 0.18F}).Repeated(2, {0, 0.1F, 0});
-  return Box({0.5F, 0.3F, 0.36F}, wood).Shaded() + gaps;
+  const Model gaps = Patch({0.42F, 0.02F}, Darker(wood, 0.45F), {0, 0.1F, 0.18F}).Repeated(2, {0, 0.1F, 0});
+  return Box({0.5F, 0.3F, 0.36F}, wood).Shaded() + gaps +
+         gaps.Scaled({0.7F, 1, 1}).At(0, 0, 0.07F).Turned(90).MirroredX();
 }
 
 Model Suitcase(Color color) {
@@ -97,7 +98,13 @@ Model Trunk(Color color) {
 }
 
 Model Coat(Color color) {
-  return Lathe({{0.2F, -0.95F}, {0.18F, -0.18F}, {0.03F, 0}}, color, 5).Scaled({1, 1, 0.5F}).Shaded();
+  const Model sleeve =
+      TaperedTube({{0.14F, -0.12F, 0}, {0.22F, -0.68F, 0.03F}}, 0.055F, 0.045F, Darker(color, 0.15F), 3);
+  const Model collar = Polygon({{-0.09F, -0.1F}, {0.09F, -0.1F}, {0, -0.36F}}, Darker(color, 0.4F)).At(0, 0, 0.08F);
+  return Lathe({{0.22F, -0.95F}, {0.16F, -0.5F}, {0.17F, -0.1F}, {0.03F, 0}}, color, 6)
+             .Scaled({1.1F, 1, 0.45F})
+             .Shaded() +
+         sleeve.MirroredX() + collar;
 }
 
 Model Hat(Color color) { return Lathe({{0.19F, 0}, {0.11F, 0.025F}, {0.09F, 0.13F}, {0, 0.12F}}, color, 7); }
@@ -128,15 +135,17 @@ Model ClothesRail(int seed) {
 }
 
 Model DustSheet(Vec3 size) {
-  return Lathe({{0.74F, 0}, {0.66F, 0.5F}, {0.58F, 0.92F}, {0, 1}}, Linen, 10)
-      .Warped([size](Vec3 p) {
-        const float fold = 1 + (1 - p.y) * 0.2F * Scatter(int(p.x * 50), int(p.z * 50));
-        return Vec3(glm::clamp(p.x, -0.46F, 0.46F) * fold, p.y * (0.85F - p.z * 0.45F),
-                    glm::clamp(p.z, -0.46F, 0.46F) * fold) *
-               size;
-      })
-      .Faceted()
-      .Shaded();
+  constexpr int kFolds = 18;
+  Mesh mesh = Lathe({{0.74F, 0}, {0.68F, 0.55F}, {0.58F, 0.94F}, {0.3F, 1}, {0, 1}}, Linen, kFolds).GetMesh();
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    Vertex& vertex = mesh.vertices[i];
+    const Vec3 p = glm::clamp(vertex.position, {-0.46F, 0, -0.46F}, {0.46F, 1, 0.46F});
+    const float crease = float(i % 2) * (1 - p.y);
+    const float spread = 1 + 0.2F * (1 - p.y) - 0.16F * crease;
+    vertex.position = Vec3(p.x * spread, p.y * (0.76F - glm::clamp(p.z, -0.25F, 0.1F)), p.z * spread) * size;
+    vertex.color = Darker(Linen, 0.45F * crease);
+  }
+  return Model(std::move(mesh));
 }
 
 }  // namespace ondrevo::props

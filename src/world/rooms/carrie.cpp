@@ -21,9 +21,9 @@ void FurnishCarriesFlat(Room& room, Era era) {
     return past ? Framed(motif, size, Pine) : MissingPicture(size, wall);
   };
   room.Hang(Back, 1.25F, 1.9F, work(Motif::Portrait, {0.5F, 0.65F}))
-      .Hang(Back, 2.2F, 1.95F, work(Motif::Hills, {0.85F, 0.6F}));
+      .Hang(Back, 2.2F, 1.95F, work(Motif::Town, {0.85F, 0.6F}));
   room.Hang(Back, 3.25F, 2.05F, work(Motif::Flower, {0.5F, 0.6F}))
-      .Hang(Side, 3.1F, 1.75F, work(Motif::Sea, {0.6F, 0.5F}));
+      .Hang(Side, 3.1F, 1.75F, work(Motif::Pears, {0.6F, 0.5F}));
   room.Hang(Side, 2.1F, 1.8F, Framed(Motif::Abstract, {0.75F, 0.85F}, Pine).Rolled(past ? 0 : -7));
   room.Put(kEasel, Easel(past ? StretchedCanvas(Motif::Sunset) : Model())).Put(OnFloor(2.6F, 2), PaintSplashes());
   room.Against(

@@ -24,7 +24,7 @@ void FurnishJohnsFlat(Room& room, Era era) {
   room.Hang(Back, 2.4F, 1.65F, past ? Framed(Motif::Family, {0.8F, 0.6F}) : MissingPicture({0.9F, 0.7F}, wall));
   room.Hang(Back, 3.2F, 2.25F, WallClock())
       .Against(Back, 1.05F, Topped(past ? OldFridge(Cream) : TallFridge(), {Ivy().At(0, 0, 0.18F)}));
-  room.Put(kSofa, Sofa(past ? Moss : Denim)).Hang(Side, 2.5F, 1.7F, Framed(Motif::Hills, {0.9F, 0.55F}));
+  room.Put(kSofa, Sofa(past ? Moss : Denim)).Hang(Side, 2.5F, 1.7F, Framed(Motif::Orchard, {0.9F, 0.55F}));
   room.Against(Side, 3.55F, FloorLamp()).Put(OnFloor(2, 2.7F), Rug({2, 1.4F}, Navy));
   if (past) {
     room.Put(kFathersChair, Chair(Teak, Moss))

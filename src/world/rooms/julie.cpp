@@ -26,7 +26,7 @@ void FurnishJuliesFlat(Room& room, Era era) {
     room.Hang(Back, 2.6F, 1.75F, ShelfOf(1.3F, White, {Tin(Red), Tin(Yellow), Tin(Blue, 0.22F), Vase(White), Teddy()}))
         .Hang(Back, 1.35F, 2.1F, WallClock());
     room.Against(Side, 2.85F, Dresser(White, Rose))
-        .Put(OnFloor(3.45F, 1.85F, 30), DollsHouse().Scaled(0.8F))
+        .Put(OnFloor(3.5F, 2.3F, 30), DollsHouse().Scaled(0.8F))
         .Put(OnFloor(1.1F, 2.95F), KnittingBasket());
   } else {
     room.Put(kDesk, Topped(Desk(Walnut), {Cactus(), {}, {}, DeskLamp(White)})).Hang(Back, 2.6F, 1.85F, Pinboard(1));

@@ -31,9 +31,9 @@ void FurnishMaysFlat(Room& room, Era era) {
   } else {
     room.Put(OnFloor(3.48F, 0.45F), RubberPlant(Growth::Fresh, Teal))
         .Hang(Back, 1.2F, 1.7F, ShelfOf(0.8F, White, {Ivy(), Cactus()}));
-    room.Against(Side, 1.9F, Topped(Bookcase(White, 0.9F, 3, 4), {PocketRadio(), Fern()}));
+    room.Against(Side, 1.9F, Topped(Bookcase(White, 0.9F, 3, 4), {PocketRadio(), Flowers(Violet)}));
     room.Put(OnFloor(0.6F, 3.1F, 90), Topped(ClothTable({0.9F, 0.7F}, Butter, Teal), {Cup(), Flowers(Yellow), {}}));
-    room.Hang(Side, 3.05F, 1.85F, Framed(Motif::Hills, {0.7F, 0.5F}, White))
+    room.Hang(Side, 3.05F, 1.85F, Framed(Motif::Orchard, {0.7F, 0.5F}, White))
         .Put(kDogBasket, DogBasket())
         .Put(OnFloor(2.7F, 2.8F), Ball(Lime, 0.07F));
   }

@@ -21,7 +21,7 @@ void FurnishNeighboursFlat(Room& room, Era era) {
         .Against(Side, 2.6F, Topped(Bookcase(Walnut, 1.5F, 4, 12), {Globe(), PlasterBust(), BookStack()}));
     room.Against(Back, 2.75F, Topped(Desk(), {BookStack(5), Typewriter(), DeskLamp(Forest)}))
         .Put(kDeskChair, Chair(Walnut));
-    room.Hang(Back, 2.75F, 1.8F, Framed(Motif::Sea, {0.8F, 0.55F}))
+    room.Hang(Back, 2.75F, 1.8F, Framed(Motif::Town, {0.8F, 0.55F}))
         .Put(kArmchair, Armchair(Wine))
         .Put(OnFloor(3, 2), Papers(1));
   } else {

@@ -43,7 +43,7 @@ void FurnishTomAndJessLivingRoom(Room& room, Era era) {
         .Hang(Back, 1.95F, 1.55F, Framed(Motif::Family, {0.5F, 0.42F}, White));
     room.Hang(Back, 2.3F, 2.08F, ShelfOf(1.9F, Oak, {Ivy(), Books(0.4F, 3), Cactus(), Ivy(Terracotta)}));
     room.Against(Side, 2.15F, Topped(Sideboard(Oak), {FlatTelevision()}))
-        .Hang(Side, 2.15F, 1.95F, ShelfOf(1.3F, Oak, {Fern(), WateringCan(), Vase()}));
+        .Hang(Side, 2.15F, 1.95F, ShelfOf(1.3F, Oak, {Vase(), WateringCan(), Ivy(Teal)}));
   }
 }
 

@@ -39,7 +39,7 @@ void FurnishVerasLivingRoom(Room& room, Era era) {
       .Hang(Back, 3.05F, 2.05F, portrait(Motif::Family, {0.4F, 0.34F}));
   room.Hang(Back, 2.45F, 2.1F, Framed(Motif::Portrait, {0.42F, 0.56F}, Brass)).Against(Back, 1.15F, GrandfatherClock());
   room.Hang(Side, 2.1F, 1.9F, portrait(Motif::Family, {0.55F, 0.45F}))
-      .Hang(Side, 2.9F, 1.8F, portrait(Motif::Sea, {0.5F, 0.6F}));
+      .Hang(Side, 2.9F, 1.8F, portrait(Motif::Town, {0.5F, 0.6F}));
   if (past) {
     room.Against(Back, 2.45F, Topped(Piano(), {Candle(), Photograph(Motif::Couple), Flowers(Pink)}))
         .Put(kPianoStool, Stool(Wine));
@@ -67,7 +67,7 @@ void FurnishVerasDiningRoom(Room& room, Era era) {
       .Lamp(Chandelier(), {1.95F, 1.95F});
   room.Against(Back, 1.25F, Dresser(Mahogany))
       .Door(Side, 1.15F)
-      .Hang(Side, 2.6F, 1.85F, Framed(Motif::Hills, {0.9F, 0.6F}, Brass));
+      .Hang(Side, 2.6F, 1.85F, Framed(Motif::Pears, {0.9F, 0.6F}, Brass));
   room.Hang(Back, 2.8F, 1.85F, Mirror()).Hang(Side, 3.45F, 1.85F, Sconce()).Hang(Back, 3.45F, 1.85F, Sconce());
   if (past) {
     room.PutApart("Dining Table", kDiningTable, Feast())
