@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/ui/sprite.h"
 
 namespace ondrevo {
 
-class ImageWidget;
+class Picture;
 class QVDeformThis;
 
 /// Lists what bounces on a page when it lands.
@@ -23,12 +23,12 @@ class QVPhotoBookManager final : public Component {
   /// How many pages are open to the player.
   int numberOfActivePages = 0;
   std::vector<Object*> pageObjects;
-  Link<ImageWidget> bookLeftButton;
-  Link<ImageWidget> bookRightButton;
-  TextureRef leftArrowImage;
-  TextureRef rightArrowImage;
-  TextureRef lockArrowImage;
-  TextureRef emptyArrowImage;
+  Link<Picture> bookLeftButton;
+  Link<Picture> bookRightButton;
+  Sprite leftArrowImage;
+  Sprite rightArrowImage;
+  Sprite lockArrowImage;
+  Sprite emptyArrowImage;
 
   /// One turn, or a wobble at the end of the open pages. `withDelay` holds input back for twice as long.
   void NextPage(bool withDelay);

@@ -8,7 +8,7 @@
 namespace ondrevo {
 
 class BoxCollider;
-class ImageWidget;
+class Picture;
 class PostProcessVolume;
 class QVCameraZoom;
 class QVMessagingManager;
@@ -31,8 +31,8 @@ class QVPhotoWallManager final : public Component {
   float showPhotoDuration = 1;
   float hidePhotoDuration = 0.5F;
   Link<QVPhotoBookManager> photoBookManager;
-  Link<ImageWidget> bookLeftButton;
-  Link<ImageWidget> bookRightButton;
+  Link<Picture> bookLeftButton;
+  Link<Picture> bookRightButton;
   Link<Object> bookLeftButtonObject;
   Link<Object> bookRightButtonObject;
   Link<QVShakeObject> polaroidShakeScript;
@@ -41,7 +41,7 @@ class QVPhotoWallManager final : public Component {
   std::vector<std::string> photosToNudgeFor;
   Link<QVMessagingManager> messagingManager;
   Link<Object> busyIconHolder;
-  Link<ImageWidget> busyIconCircle;
+  Link<Picture> busyIconCircle;
   /// In the order of the catalogue and of the save file.
   std::vector<QVPhotoManager*> photos;
 

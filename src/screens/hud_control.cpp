@@ -166,6 +166,7 @@ void QVHUDControl::UpdateIconsForPad() {
                          splashResetGameButtonImage, splashCreditsButtonImage}) {
     glyph->enabled = pad;
   }
+  for (Picture* glyph : backGlyphImages) glyph->enabled = pad;
 }
 
 bool QVHUDControl::IsAMobileBuild() { return !Application::Get().IsDesktop(); }

@@ -61,6 +61,8 @@ class QVHUDControl final : public Component {
   Link<Picture> splashNewGameButtonImage;
   Link<Picture> splashResetGameButtonImage;
   Link<Picture> splashCreditsButtonImage;
+  /// On the close buttons that the pad's back button stands for.
+  std::vector<Picture*> backGlyphImages;
   Sprite polaroidButtonSpriteSwitch;
   Sprite polaroidButtonSpriteMouse;
   Sprite tickButtonSpriteSwitch;

@@ -172,7 +172,9 @@ void QVMainMenuController::ShowThisLabelWithAnimation(Label& thisLabel, bool sho
   }
 }
 
-void QVMainMenuController::UpdateLogoColor(float val) const { splashVeskLogo->color = {1, 1, 1, val}; }
+void QVMainMenuController::UpdateLogoColor(float val) const {
+  splashVeskLogo->color = splashLogoShade->color = {1, 1, 1, val};
+}
 
 void QVMainMenuController::UpdateSubtitleColor(float val) const { splashSubtitleLogo->color = {1, 1, 1, val}; }
 

@@ -34,6 +34,8 @@ class QVMainMenuController final : public Component {
   Link<Object> splashLogoHolder;
   Link<Widget> splashVeskLogo;
   Link<Widget> splashSubtitleLogo;
+  /// Darkens the building behind them, and fades with the logo.
+  Link<Widget> splashLogoShade;
 
   void ShowMainMenu(bool withVignette);
   void HideMainMenuWithVignetteAndNewGame(bool withVignette, bool newGame);

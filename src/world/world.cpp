@@ -8,9 +8,10 @@
 #include "screens/messaging_manager.h"
 #include "world/building/building.h"
 #include "world/camera_rig.h"
-#include "world/rooms/rooms.h"
 #include "world/controls.h"
+#include "world/rooms/rooms.h"
 #include "world/stories/stories.h"
+#include "world/ui/interface.h"
 
 namespace ondrevo {
 namespace {
@@ -41,6 +42,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   BuildBuilding(scene);
   BuildRooms(scene);
   BuildControls(scene);
+  BuildInterface(scene);
   BuildStoryHeads(scene);
 
   // The stories come last: they put people and things into all that was built above.

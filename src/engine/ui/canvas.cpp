@@ -41,6 +41,7 @@ void Walk(const Object& parent, const Placement& parentPlacement, const Visit& v
 }  // namespace
 
 float Canvas::Density() const {
+  if (leastSize == Vec2(0)) return 1;
   const Vec2 fits = Screen::Get().Size() / leastSize;
   return std::min(fits.x, fits.y);
 }

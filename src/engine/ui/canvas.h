@@ -7,7 +7,7 @@ namespace ondrevo {
 /// Covers the screen. Draws the widgets below its object, later ones over earlier ones, and presses their buttons.
 class Canvas final : public OverlaySource {
  public:
-  /// A unit is as large as it can be while this many fit on the screen.
+  /// A unit is as large as it can be while this many fit on the screen. With none, a unit is a pixel.
   Vec2 leastSize{960, 720};
 
   /// Pixels to a unit.
