@@ -6,16 +6,19 @@ in vec2 vUv;
 out vec4 oColor;
 
 uniform sampler2D uPicture;
+uniform vec2 uSize;
 uniform vec2 uPixel;
 uniform sampler2D uSoft;  // The glow, or the whole picture out of focus.
 uniform float uBlur;
 uniform sampler2D uBrushwork;
-uniform vec4 uBrush;  // How often it repeats across and down, its strength, and how many pixels it drags the paint.
-uniform vec2 uEdges;  // Size and power.
+uniform vec4 uBrushworkLay;  // How often a sheet repeats across and down, and its size.
+uniform vec2 uBrush;         // Its strength, and how many pixels it drags the paint.
+uniform vec2 uEdges;         // Size and power.
 uniform sampler2D uPaper;
-uniform vec3 uPaperLay;  // How often it repeats across and down, and its power.
+uniform vec4 uPaperLay;
 uniform sampler2D uSecondPaper;
-uniform vec3 uSecondPaperLay;
+uniform vec4 uSecondPaperLay;
+uniform vec2 uPaperPowers;
 uniform float uTube;
 uniform float uVignette;
 uniform vec3 uGain;
@@ -25,10 +28,10 @@ const vec3 kLuma = vec3(0.3, 0.56, 0.14);
 
 vec3 Look(vec2 uv) { return texture(uPicture, uv).rgb; }
 
-// The nearest pixel of a tiling sheet, which costs half as much as a blend of four.
-vec3 Sheet(sampler2D sheet, vec2 repeats) {
-  return texelFetch(sheet, ivec2(fract(vUv * repeats) * vec2(textureSize(sheet, 0))), 0).rgb - 0.5;
-}
+// Reading one pixel costs a third of what a blend of four does, so blends are kept for the colour itself.
+float LumaAt(vec2 pixel) { return dot(kLuma, texelFetch(uPicture, ivec2(clamp(pixel, vec2(0.0), uSize - 1.0)), 0).rgb); }
+
+vec3 Sheet(sampler2D sheet, vec4 lay) { return texelFetch(sheet, ivec2(fract(vUv * lay.xy) * lay.zw), 0).rgb - 0.5; }
 
 void main() {
   vec2 uv = vUv;
@@ -38,29 +41,25 @@ void main() {
   uv = 0.5 + 0.5 * fromMiddle * (1.0 + 0.08 * uTube * (outward - 1.0));
 #endif
 
+#if defined(SMOOTH_EDGES) || defined(EDGES)
+  // The four neighbours tell which way an edge runs here, and how hard it is.
+  vec2 here = uv * uSize;
+  vec2 aside = vec2(max(uEdges.x, 1.0), 0.0);
+  vec4 around = vec4(LumaAt(here - aside), LumaAt(here + aside), LumaAt(here - aside.yx), LumaAt(here + aside.yx));
+  vec2 slope = around.yw - around.xz;
+#endif
+
   // How much more pigment than usual lies here.
   float pigment = 0.0;
 #ifdef BRUSH
-  vec3 stroke = Sheet(uBrushwork, uBrush.xy);
-  uv += stroke.xy * uPixel * (uBrush.w * 0.7);
-  pigment += stroke.z * uBrush.z * 0.2;
-#endif
-
-#if defined(SMOOTH_EDGES) || defined(EDGES)
-  // Four looks between the pixels tell which way an edge runs here, and how hard it is.
-  vec2 corner = uPixel * 0.5;
-#ifdef EDGES
-  corner *= max(uEdges.x, 1.0);
-#endif
-  vec4 around = kLuma * mat4x3(Look(uv - corner), Look(uv + vec2(corner.x, -corner.y)),
-                               Look(uv + vec2(-corner.x, corner.y)), Look(uv + corner));
-  vec2 slope = vec2(dot(around, vec4(-1.0, 1.0, -1.0, 1.0)), dot(around, vec4(-1.0, -1.0, 1.0, 1.0)));
+  vec3 stroke = Sheet(uBrushwork, uBrushworkLay);
+  uv += stroke.xy * uPixel * (uBrush.y * 0.7);
+  pigment += stroke.z * uBrush.x * 0.2;
 #endif
 
 #ifdef SMOOTH_EDGES
   // Blending along an edge, never across it, takes away its stairs and leaves it sharp.
-  vec2 along = vec2(-slope.y, slope.x) / (min(abs(slope.x), abs(slope.y)) + 0.035);
-  along *= uPixel * min(0.3, 1.3 * inversesqrt(dot(along, along) + 0.001));
+  vec2 along = vec2(-slope.y, slope.x) * uPixel * (0.8 * inversesqrt(dot(slope, slope) + 0.01));
   vec3 color = 0.5 * (Look(uv + along) + Look(uv - along));
 #ifdef SMOOTH_FARTHER
   vec3 farther = 0.5 * color + 0.25 * (Look(uv + along * 2.5) + Look(uv - along * 2.5));
@@ -71,7 +70,8 @@ void main() {
 #endif
 
 #ifdef EDGES
-  pigment += min(length(slope), 0.45) * uEdges.y * 0.2;
+  // It gathers on the darker side of an edge.
+  pigment += clamp(dot(around, vec4(0.25)) - dot(color, kLuma), 0.0, 0.08) * uEdges.y;
 #endif
 #ifdef BLUR
   float unfocused = min(uBlur * 2.5, 1.0);
@@ -82,10 +82,10 @@ void main() {
   color += texture(uSoft, uv).rgb * (1.0 - color) * 0.62;
 #endif
 #ifdef PAPER
-  pigment -= Sheet(uPaper, uPaperLay.xy).g * uPaperLay.z;
+  pigment -= Sheet(uPaper, uPaperLay).g * uPaperPowers.x;
 #endif
 #ifdef SECOND_PAPER
-  pigment -= Sheet(uSecondPaper, uSecondPaperLay.xy).g * uSecondPaperLay.z;
+  pigment -= Sheet(uSecondPaper, uSecondPaperLay).g * uPaperPowers.y;
 #endif
   // More pigment deepens a colour without greying it, and leaves black and white as they are.
   color -= (color - color * color) * pigment;

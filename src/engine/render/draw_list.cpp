@@ -100,6 +100,8 @@ void AddBillboard(Mesh& mesh, const Particle& particle, ParticleRenderer::Alignm
   for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) mesh.indices.push_back(first + corner);
 }
 
+bool Holds(const Bounds& bounds, Vec3 point) { return glm::clamp(point, bounds.min, bounds.max) == point; }
+
 float DistanceTo(const Bounds& bounds, Vec3 point) {
   return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
 }
@@ -113,6 +115,26 @@ void DrawList::Reset(Scene& scene) {
     if (halfSpace->IsActiveAndEnabled()) _halfSpaces.emplace_back(&halfSpace->GetObject(), halfSpace);
   }
   std::ranges::sort(_halfSpaces);
+}
+
+void DrawList::FindShutRooms(Scene& scene, Vec3 eye) {
+  _shutRooms.clear();
+  for (const Enclosure* room : scene.All<Enclosure>()) {
+    if (!room->IsActiveAndEnabled()) continue;
+    const Mat4 toLocal = glm::inverse(room->GetObject().WorldMatrix());
+    const Vec3 from = toLocal * Vec4(eye, 1);
+    const bool behind = from.x < room->box.max.x && from.z < room->box.max.z;
+    if (behind && !Holds(room->box, from)) _shutRooms.push_back({room->box, toLocal});
+  }
+}
+
+bool DrawList::IsShutIn(const Bounds& bounds) const {
+  const Vec4 middle(bounds.Center(), 1);
+  return std::ranges::any_of(_shutRooms, [&](const ShutRoom& room) {
+    if (!Holds(room.box, room.toLocal * middle)) return false;
+    const Bounds local = bounds.Transformed(room.toLocal);
+    return Holds(room.box, local.min) && Holds(room.box, local.max);
+  });
 }
 
 const HalfSpace* DrawList::HalfSpaceAbove(const Object& object) const {
@@ -139,7 +161,7 @@ void DrawList::ChooseLamps(Draw& draw) const {
     const Light& light = *lamp.light;
     const float nearness = 1 - DistanceTo(draw.bounds, lamp.position) / light.range;
     if (nearness <= 0) continue;
-    if (!light.reach.Empty() && DistanceTo(light.reach, lamp.toLocal * Vec4(middle, 1)) > 0) continue;
+    if (!light.reach.Empty() && !Holds(light.reach, lamp.toLocal * Vec4(middle, 1))) continue;
 
     const float weight = nearness * light.intensity;
     const auto weakest = std::ranges::min_element(weights);
@@ -151,10 +173,10 @@ void DrawList::ChooseLamps(Draw& draw) const {
 }
 
 void DrawList::Add(Draw draw, const Object& object, const Viewpoint& viewpoint) {
-  if (!ApplyCuts(draw, object)) return;
   const Material& material = *draw.material;
-  if (material.shading == Shading::Lit || material.shading == Shading::TimeShift) ChooseLamps(draw);
   draw.stage = StageOf(material, (viewpoint.layersOnTop & MaskOf(object.layer)) != 0);
+  if (!ApplyCuts(draw, object) || (draw.stage < SolidOnTop && IsShutIn(draw.bounds))) return;
+  if (material.shading == Shading::Lit || material.shading == Shading::TimeShift) ChooseLamps(draw);
   draw.order = material.GetFloat("_Order");
   // A shell comes before what it holds, since it is nearer; the ground, which is near but hides nothing, comes late.
   draw.distance = material.blend == Blend::Opaque
@@ -165,6 +187,7 @@ void DrawList::Add(Draw draw, const Object& object, const Viewpoint& viewpoint) 
 
 void DrawList::GatherVisible(Scene& scene, const Viewpoint& viewpoint) {
   Reset(scene);
+  FindShutRooms(scene, viewpoint.eye);
   const Frustum frustum(viewpoint.viewProjection);
   _lamps.clear();
   for (const Light* light : scene.All<Light>()) {

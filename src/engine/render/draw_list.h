@@ -75,7 +75,14 @@ class DrawList {
     Mat4 toLocal;
   };
 
+  struct ShutRoom {
+    Bounds box;
+    Mat4 toLocal;
+  };
+
   void Reset(Scene& scene);
+  void FindShutRooms(Scene& scene, Vec3 eye);
+  bool IsShutIn(const Bounds& bounds) const;
   /// False if nothing is left of it.
   bool ApplyCuts(Draw& draw, const Object& object) const;
   void Add(Draw draw, const Object& object, const Viewpoint& viewpoint);
@@ -85,6 +92,7 @@ class DrawList {
   std::vector<Draw> _draws;
   std::vector<std::pair<const Object*, const HalfSpace*>> _halfSpaces;
   std::vector<Lamp> _lamps;
+  std::vector<ShutRoom> _shutRooms;
 };
 
 }  // namespace ondrevo

@@ -34,7 +34,11 @@ T* Enabled(const Object& object) {
   return component && component->enabled ? component : nullptr;
 }
 
-Vec2 SizeOf(const Texture& texture) { return {texture.GetImage().width, texture.GetImage().height}; }
+/// How often a tiling sheet repeats over a canvas of that many pixels, then the sheet's size.
+Vec4 Lay(const Texture& sheet, Vec2 canvas) {
+  const Vec2 size(sheet.GetImage().width, sheet.GetImage().height);
+  return {canvas / size, size};
+}
 
 }  // namespace
 
@@ -136,7 +140,8 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
   program.Bind("uPicture", picture)
       .Bind("uSoft", soft)
       .Set("uFlip", destination.rowsFromTop ? 1.0F : 0.0F)
-      .Set("uPixel", pixel)
+      .Set("uSize", Vec2(size))
+.Set("uPixel", pixel)
       .Set("uEdges", Vec2(effects.wash.edgeSize, effects.wash.edgePower))
       .Set("uBlur", effects.blur)
       .Set("uTube", effects.tube)
@@ -144,17 +149,20 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
       .Set("uGain", gain)
       .Set("uGrading", Vec2(grading.saturation, grading.contrast) / 100.0F + 1.0F);
   if (features & kBrush) {
-    const Vec2 repeats = canvas / SizeOf(*_brushwork) / effects.brushScale;
     program.Bind("uBrushwork", _uploads.TextureId(_brushwork))
-        .Set("uBrush", Vec4(repeats, effects.brushStrength, effects.brushStrength * effects.brushScale * zoom));
+        .Set("uBrushworkLay", Lay(*_brushwork, canvas / effects.brushScale))
+        .Set("uBrush", Vec2(1, effects.brushScale * zoom) * effects.brushStrength);
   }
+  Vec2 powers(0);
   static constexpr std::array<std::array<PropertyName, 2>, Wash::kMostPapers> kPaperNames{
       {{"uPaper", "uPaperLay"}, {"uSecondPaper", "uSecondPaperLay"}}};
   for (size_t i = 0; i < std::min(effects.wash.papers.size(), Wash::kMostPapers); ++i) {
     const Wash::Paper& paper = effects.wash.papers[i];
     program.Bind(kPaperNames[i][0], _uploads.TextureId(paper.texture))
-        .Set(kPaperNames[i][1], Vec3(canvas / SizeOf(*paper.texture) * paper.scale, paper.power));
+        .Set(kPaperNames[i][1], Lay(*paper.texture, canvas * paper.scale));
+    powers[int(i)] = paper.power;
   }
+  program.Set("uPaperPowers", powers);
   Cover(destination);
 }
 
