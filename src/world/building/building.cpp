@@ -15,6 +15,9 @@
 namespace ondrevo {
 namespace {
 
+/// A flat with its walls, and a little to spare.
+constexpr Bounds kIndoors{Vec3(-0.05F), {4.05F, kStoreyHeight, 4.05F}};
+
 constexpr std::array<const char*, kFloorCount> kFloorNames{"Roof",    "Floor 5", "Floor 4",
                                                            "Floor 3", "Floor 2", "Floor 1"};
 constexpr float kHighestCamera = 16;
@@ -44,6 +47,7 @@ void AddQuarter(Building& building, Quarter quarter) {
   const bool onRoof = FloorOf(quarter) == kRoofFloor;
   const std::vector<Bounds> solids = onRoof ? RoofSolids(quarter) : std::vector<Bounds>();
   for (const Bounds& solid : solids) AddOccluder(frame, name + " Cell", solid);
+  if (!onRoof) frame.Add<Enclosure>(kIndoors);
   AddShadowCaster(frame, "Shadow", [&] {
     Model caster = ShadowCaster(quarter) + DeckShadowCaster(quarter);
     for (const Bounds& solid : solids) caster += BoxBetween(solid.min, solid.max, palette::White);
