@@ -4,6 +4,7 @@
 #include "controls/interaction_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/collider.h"
+#include "scenery/balconies.h"
 #include "scenery/wall_dressing.h"
 #include "scenery/window_dressing.h"
 #include "world/building/building.h"
@@ -40,6 +41,7 @@ class CellDresser {
   void AddWalls();
   void AddWindows();
   void AddBalconyDoor(const Opening& opening);
+  void AddBalconyLamp(const Opening& door);
   void AddSigns();
   void AddDrainPipe();
   void AddBillboard();
@@ -64,6 +66,7 @@ Renderer& CellDresser::InFacade(Renderer& renderer) {
 
 void CellDresser::DressRoof() {
   Part("Roof", [&] { return StoreyRing(_quarter, _era) + Roof(_quarter, _era) + Deck(_quarter, _era); });
+  Part("Brickwork", [&] { return RoofBrickwork(_quarter, _era); }).material.SetTexture("_MainTex", BrickworkTexture());
   if (_quarter == Quarter::RoofPallets) AddBillboard();
   if (_quarter == Quarter::RoofWaterTower) AddWaterTank();
 }
@@ -103,7 +106,10 @@ void CellDresser::AddWalls() {
 
 void CellDresser::AddWindows() {
   for (const Opening& opening : OpeningsOf(_quarter)) {
-    if (opening.kind == Opening::Kind::BalconyDoor) AddBalconyDoor(opening);
+    if (opening.kind == Opening::Kind::BalconyDoor) {
+      AddBalconyDoor(opening);
+      AddBalconyLamp(opening);
+    }
     if (opening.kind != Opening::Kind::Window && opening.kind != Opening::Kind::ShopWindow) continue;
     Renderer& pane =
         InFacade(Part("Pane " + std::to_string(_cell.panes.size()), [&] { return Pane(_quarter, opening, _era); }));
@@ -129,7 +135,9 @@ void CellDresser::AddBalconyDoor(const Opening& opening) {
   // In the hinge's space x runs along the wall, -z is up and -y is out.
   const Patch leaf{0, opening.Width(), 0.01F, opening.top};
   _cell.door = &InFacade(Part(hinge, "Balcony Door", [&] {
-                  return DoorLeaf(leaf, Lighter(StyleOf(_quarter).joinery, 0.15F)).Scaled({1, 1, -1}).Pitched(-90);
+                  return DoorLeaf(leaf, Lighter(PaintIn(_era, StyleOf(_quarter).joinery), 0.15F))
+                      .Scaled({1, 1, -1})
+                      .Pitched(-90);
                 })).GetObject();
 
   const Patch light = DoorLight(leaf);
@@ -142,6 +150,13 @@ void CellDresser::AddBalconyDoor(const Opening& opening) {
   _cell.doorGlass = &glass.GetObject();
   _cell.doorGlass->SetLocalPosition({light.Center().x, 0, -light.Center().y})
       .SetLocalRotation(LookRotation(-kUp, -kForward));
+}
+
+void CellDresser::AddBalconyLamp(const Opening& door) {
+  Renderer& lamp = InFacade(Part("Balcony Lamp", [&] {
+    return ToFace(WallLamp({door.to + 0.24F, 1.85F}, _era), door.face);
+  }));
+  lamp.GetObject().Add<QVBalconyLightManager>().balconyName = NameOf(_quarter);
 }
 
 void CellDresser::AddSigns() {
@@ -177,7 +192,7 @@ void CellDresser::AddWaterTank() {
   paint.isInPast = _era == Era::Past;
   paint.timeShiftAsset = true;
   paint.buildingObject = &tank;
-  paint.colors = {palette::Oak};
+  paint.colors = {palette::Pine};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/painter.h"
+#include "scenery/camera_facer.h"
 #include "world/building/building.h"
 #include "world/kit/shapes.h"
 #include "world/layers.h"
@@ -41,7 +42,7 @@ constexpr std::array<LookIn, 17> kLookIns{{
 }};
 
 /// Off the outer corner, where it shows from both faces and hides no window, and above the heads in an opened room.
-constexpr Vec3 kButtonPosition{4.42F, 2.42F, 4.42F};
+constexpr Vec3 kButtonPosition{4.45F, 2.4F, 4.45F};
 constexpr float kButtonRestScale = 0.5F;
 constexpr float kButtonSize = 1.5F;
 constexpr float kArrowRestScale = 0.1F;
@@ -77,6 +78,7 @@ Object& AddButton(Building& building, const LookIn& lookIn, Era era) {
   Object& button = cell.object->AddChild(name, kButtonPosition, {0, 45, 0}).SetLocalScale(Vec3(kButtonRestScale));
   button.tag = kSelectableTag;
   button.layer = layers::kMarkers;
+  button.Add<CameraFacer>();
   button.Add<Renderer>(CachedMesh("look-in button", [] { return Quad(Vec2(kButtonSize)); }),
                        MarkerMaterial(Medallion()));
   button.Add<BoxCollider>(Vec3(kButtonSize, kButtonSize, kButtonSize / 2));
@@ -106,7 +108,7 @@ void AddLookIns(Scene& scene, Building& building) {
     const Cell& present = building.CellOf(lookIn.quarter, Era::Present);
     controller.renderersToShowHidePresent = present.facade;
     controller.meshCollidersToShowHidePresent = {present.facadeCollider};
-    // The store has closed for good.
+    // No story goes into the store in the present.
     if (lookIn.quarter != Quarter::Store) controller.presentLookInArrows = {&AddButton(building, lookIn, Era::Present)};
     controller.presentLookInButton = present.lookInButton;
 

@@ -116,8 +116,7 @@ Model BicycleWheel(Vec2 at) {
 
 /// What hangs on the left face, where `side` is the window.
 Model LeftOrnaments(Quarter quarter, const Opening& side, bool past) {
-  const Color joinery = StyleOf(quarter).joinery;
-  const Vec3 lineStart(0.2F, 0.52F, 0.3F);
+  const Color joinery = PaintIn(past ? Era::Past : Era::Present, StyleOf(quarter).joinery);
   switch (quarter) {
     case Quarter::Kim:
       return past ? Model() : SatelliteDish({kOuterPier, 2.1F});
@@ -131,7 +130,7 @@ Model LeftOrnaments(Quarter quarter, const Opening& side, bool past) {
       return past ? Model() : AirConditioner({kInnerPier, 1.9F});
     case Quarter::John:
       return past ? WashingLine({0.2F, 0.62F, 0.3F}, {3.8F, 0.62F, 0.3F}, {White, Sky, White, Denim, Cream}) +
-                        Rod(lineStart * Vec3(1, 1, 0), {0.2F, 0.62F, 0.32F}, 0.02F, Iron).Repeated(2, {3.6F, 0, 0})
+                        Rod({0.2F, 0.52F, 0}, {0.2F, 0.62F, 0.32F}, 0.02F, Iron).Repeated(2, {3.6F, 0, 0})
                   : SatelliteDish({kInnerPier, 1.9F}) + Climber({kOuterPier, 0.1F}, {kOuterPier, 2.3F}, 0.2F, 4);
     case Quarter::Jack:
       return Birdhouse({past ? 0.26F : kInnerPier, 1.75F}, Butter) +
@@ -182,7 +181,7 @@ Model RightOrnaments(Quarter quarter, const Opening& window, bool past) {
     case Quarter::Carrie:
       return PaintDribbles(window);
     case Quarter::Jim:
-      return WallLamp({0.3F, 1.9F}, Era::Past);
+      return past ? WindowBox(window, Moss, Red) : Model();
     case Quarter::Leroy:
       return past ? Model() : SatelliteDish({0.32F, 2.15F});
     case Quarter::May:

@@ -7,6 +7,8 @@ namespace ondrevo {
 
 /// The deck, the parapet and all that stands on them.
 Model Roof(Quarter quarter, Era era);
+/// Its walls and chimneys, mapped for `BrickworkTexture`.
+Model RoofBrickwork(Quarter quarter, Era era);
 /// The drum of the water tower, in greys for the time-shift shading to colour.
 Model WaterTank();
 /// Boxes that stand in for the quarter's bulk: they stop taps and cast its shadow.

@@ -50,27 +50,24 @@ Model ShopJoinery(Quarter quarter, Face face, Color paint) {
   return front;
 }
 
-/// A steel blind, pulled down as far as `bottom`.
-Model RollerShutter(const Opening& opening, float bottom) {
-  constexpr float kSlat = 0.11F;
-  const Model groove = Plate({opening.from, opening.to, bottom, bottom + 0.025F}, 0.014F, Darker(Steel, 0.25F));
-  return Plate({opening.from, opening.to, bottom, opening.top}, 0.01F, Silver) +
-         groove.Repeated(int((opening.top - bottom) / kSlat) + 1, {0, kSlat, 0});
-}
-
 Model StoreFront(Era era) {
-  const std::span<const Opening> openings = OpeningsOf(Quarter::Store);
   const bool past = era == Era::Past;
-  const Color paint = past ? Forest : Mix(Teal, Fog, 0.2F);
+  const Color paint = PaintIn(era, past ? Moss : Teal);
   Model right = ShopJoinery(Quarter::Store, Face::Right, paint);
   Model left = ShopJoinery(Quarter::Store, Face::Left, paint);
-  right += past ? Awning(0.4F, 3.56F, 2.3F, 0.6F, Red) : RollerShutter(openings[0], 1.85F);
-  left += past ? Awning(1.65F, 3.56F, 2.3F, 0.6F, Red) : RollerShutter(openings[2], openings[2].bottom);
+  if (past) {
+    right += Awning(0.4F, 3.56F, 2.3F, 0.6F, Red);
+    left += Awning(1.65F, 3.56F, 2.3F, 0.6F, Red);
+  } else {
+    const Model garland = Foliage({1.6F, 0.07F}, 40, 4, 22, Pink).At(2, 2.25F, kFasciaDepth + 0.03F);
+    right += garland + Climber({3.58F, 0.3F}, {3.55F, 2.2F}, 0.1F, 3, 8, Pink).At(0, 0, 0.04F);
+    left += garland;
+  }
   return ToFace(right, Face::Right) + ToFace(left, Face::Left);
 }
 
 Model BarFront(Era era) {
-  const Color paint = era == Era::Past ? Mahogany : Navy;
+  const Color paint = PaintIn(era, era == Era::Past ? Mahogany : Navy);
   const Model lamps = WallLamp({0.37F, 1.75F}, Era::Past).At(0, 0, kJoineryDepth).Repeated(2, {3.21F, 0, 0});
   const Model lights = era == Era::Present ? StringOfLights({0.45F, 2.27F, 0.18F}, {3.5F, 2.27F, 0.18F}, 9) : Model();
   return ToFace(ShopJoinery(Quarter::Bar, Face::Right, paint), Face::Right) +
@@ -81,7 +78,7 @@ Model BarFront(Era era) {
 Model FrontDoor(Era era) {
   const Opening& door = OpeningsOf(Quarter::Entrance)[1];
   const Color stone = StoneOf(era);
-  const Color paint = StyleOf(Quarter::Entrance).joinery;
+  const Color paint = PaintIn(era, StyleOf(Quarter::Entrance).joinery);
   const float half = door.Width() / 2;
   constexpr float kOut = -0.1F;
   constexpr float kLeafHeight = 1.95F;
@@ -144,14 +141,12 @@ Model Doorstep(Quarter quarter, Era era) {
                              .Repeated(2, {2.78F, 0, 0});
       return ToFace(Block({1, 3, 0, 0.05F}, 0.45F, StoneOf(era), -kWallThickness) + tubs, Face::Left);
     }
-    case Quarter::Store:
-      if (!past)
-        return ToFace(Box({0.5F, 0.34F, 0.4F}, Cardboard).Turned(12).At(3.1F, 0, 0.42F) +
-                          Box({0.34F, 0.25F, 0.3F}, Pine).Turned(-15).At(3.08F, 0.34F, 0.42F),
-                      Face::Left);
-      return ToFace(FruitCrate(Red).At(2.1F, 0, 0.36F) + FruitCrate(Yellow).At(2.75F, 0, 0.36F) +
-                        FruitCrate(Leaf).At(3.4F, 0, 0.36F),
+    case Quarter::Store: {
+      const auto wares = [past](Color color) { return past ? FruitCrate(color) : props::FlowerBucket(color); };
+      return ToFace(wares(Red).At(2.05F, 0, 0.38F) + wares(Yellow).At(2.7F, 0, 0.38F) +
+                        wares(past ? Leaf : Lilac).At(3.35F, 0, 0.38F),
                     Face::Left);
+    }
     case Quarter::Bar:
       return ToFace((past ? props::Barrel() : ShrubInTub(0.28F, Charcoal, 5)).At(3.85F, 0, 0.42F), Face::Right);
     case Quarter::PowerBoxCorner:

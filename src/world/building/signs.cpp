@@ -27,20 +27,22 @@ Sign Painted(Face face, Patch patch, float out, Drawing draw, bool shines = fals
 }
 
 void Letter(Painter& painter, std::string_view text, Vec2 at, float size, Color color) {
-  painter.Text(text, at,
-               {.size = size,
-                .color = color,
-                .align = TextStyle::Align::Centre,
-                .anchor = TextStyle::Anchor::Middle,
-                .bold = true,
-                .lineHeight = 1.1F});
+  // Gone over twice more, to be as heavy as a sign writer's brush.
+  for (const float nudge : {-0.022F, 0.0F, 0.022F})
+    painter.Text(text, at + Vec2(nudge * size, std::abs(nudge) * size),
+                 {.size = size,
+                  .color = color,
+                  .align = TextStyle::Align::Centre,
+                  .anchor = TextStyle::Anchor::Middle,
+                  .bold = true,
+                  .lineHeight = 1.1F});
 }
 
 /// A sign writer's board: shaded letters inside a ruled line.
 Drawing Board(std::string_view text, float size, Color ground, Color letters) {
   return [=](Painter& p) {
     p.Rectangle({0, 0}, p.Size(), ground).Stroke(Path::Rectangle({3, 3}, p.Size() - 6.0F, 3), letters, 1.2F);
-    Letter(p, text, p.Size() / 2.0F + 1.0F, size, Darker(ground, 0.5F));
+    Letter(p, text, p.Size() / 2.0F + 1.0F, size, Darker(ground, 0.3F));
     Letter(p, text, p.Size() / 2.0F, size, letters);
     p.Grain(0.04F, {30, 3});
   };
@@ -51,12 +53,6 @@ Drawing Neon(std::string_view text, float size, Color gas) {
     Letter(p, text, p.Size() / 2.0F, size, Lighter(gas, 0.65F));
     p.DropShadow(gas, 2).DropShadow(gas, 5);
   };
-}
-
-void DrawGraffiti(Painter& p) {
-  p.Push(p.Size() / 2.0F, -8);
-  Letter(p, "WOOF", {0, 0}, 40, Butter);
-  p.Pop().DropShadow(Pink, 1, {2, 2}).DropShadow(Plum, 1.5F, {2, 2});
 }
 
 void DrawMural(Painter& p) {
@@ -89,8 +85,8 @@ std::vector<Sign> PaintSigns(Quarter quarter, Era era) {
         return {Painted(Face::Right, kFascia, kOnFascia, Board("MAY'S  STORE", 27, Forest, Cream)),
                 Painted(Face::Left, kFascia, kOnFascia, Board("FRUIT · TEA · BREAD", 22, Forest, Cream))};
       }
-      return {Painted(Face::Right, kFascia, kOnFascia, Board("MAY'S  ST  RE", 27, Mix(Teal, Fog, 0.35F), Linen)),
-              Painted(Face::Left, {1.9F, 3.3F, 1.15F, 1.85F}, 0.03F, DrawGraffiti)};
+      return {Painted(Face::Right, kFascia, kOnFascia, Board("May's Flowers", 29, Cream, Wine)),
+              Painted(Face::Left, kFascia, kOnFascia, Board("and everything else", 25, Cream, Wine))};
     case Quarter::Bar:
       if (past) {
         return {Painted(Face::Left, kFascia, kOnFascia, Board("THE  LANTERN  BAR", 25, Ebony, Butter)),
@@ -165,9 +161,9 @@ const std::vector<Sign>& SignsOf(Quarter quarter, Era era) {
 const std::vector<TextureRef>& BillboardPictures(Era era) {
   const auto poster = [](auto... parts) { return Picture(kBillboardSize, Advertisement(parts...)); };
   static const std::array<std::vector<TextureRef>, kEras.size()> pictures{{
-      {poster("KTW", "On the air tonight", Wine, Cream, DrawWireless),
-       poster("TEA", "Stay for another", Sand, Ebony, DrawTeacup),
-       poster("SEA", "An hour by train", Denim, Cream, DrawSailingBoat)},
+      {poster("KTW", "On air tonight", Rust, Cream, DrawWireless),
+       poster("TEA", "Have another", Sand, Ebony, DrawTeacup),
+       poster("SEA", "Go by train", Denim, Cream, DrawSailingBoat)},
       {poster("KTW", "The old songs", Teal, Cream, DrawHeadphones),
        poster("Café", "Bring a friend", Mustard, Wine, DrawTeacup),
        poster("Away", "Write home", Coral, White, DrawSailingBoat)},

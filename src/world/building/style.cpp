@@ -19,6 +19,8 @@ const FlatStyle& StyleOf(Quarter quarter) {
   return kStyles[int(quarter)];
 }
 
+Color PaintIn(Era era, Color paint) { return era == Era::Past ? Lighter(paint, 0.24F) : paint; }
+
 Color StoneOf(Era era) { return era == Era::Past ? palette::White : palette::Cream; }
 
 }  // namespace ondrevo

@@ -15,6 +15,9 @@ struct FlatStyle {
 
 const FlatStyle& StyleOf(Quarter quarter);
 
+/// A paint as it is used in that time. The past has only greys to tell things apart by, so its dark paints are lifted.
+Color PaintIn(Era era, Color paint);
+
 /// The dressed stone of cornices, quoins, lintels and sills: clean in the past and weathered in the present.
 Color StoneOf(Era era);
 

@@ -54,13 +54,13 @@ Bond BondOf(int floor, Era era) {
     case 1:
       return past ? Stucco(Linen) : Stucco(Mix(Sage, Mint, 0.45F));
     case 2:
-      return Bricks(past ? Brick : Mix(Terracotta, Rose, 0.45F));
+      return Bricks(past ? Lighter(Terracotta, 0.08F) : Mix(Terracotta, Rose, 0.45F));
     case 3:
       return past ? Stucco(Sand) : Stucco(Mix(Mustard, Peach, 0.55F));
     case kGroundFloor:
       return Ashlar(past ? Stone : Mix(Stone, Sand, 0.5F));
     default:
-      return Bricks(past ? Darker(Brick, 0.12F) : Brick);
+      return Bricks(past ? Lighter(Brick, 0.05F) : Brick);
   }
 }
 
@@ -110,9 +110,16 @@ Image PaintCloth(int type) {
 Image PaintPaving(Era era) {
   Painter painter(Vec2(kPavingTile), 128);
   Dice dice(7);
-  const Bond cobbles{{0.25F, 0.25F}, 0.04F, Stone, Darker(Stone, 0.35F), 0.2F, 0.07F};
+  const Bond cobbles{{0.25F, 0.25F}, 0.04F, Sand, Darker(Stone, 0.15F), 0.18F, 0.07F};
   const Bond flagstones{{1, 0.5F}, 0.03F, Mix(Concrete, Sand, 0.55F), Darker(Concrete, 0.15F), 0.08F};
   LayCourses(painter, era == Era::Past ? cobbles : flagstones, dice);
+  return painter.Finish();
+}
+
+Image PaintBrickwork() {
+  Painter painter(Vec2(kBrickworkTile), 96);
+  Dice dice(3);
+  LayCourses(painter, Bricks(Terracotta), dice);
   return painter.Finish();
 }
 
@@ -134,6 +141,11 @@ TextureRef WallTexture(int floor, Era era) {
 TextureRef CurtainTexture(int type) {
   static const std::array textures{Tiling([] { return PaintCloth(0); }), Tiling([] { return PaintCloth(1); })};
   return textures[type];
+}
+
+TextureRef BrickworkTexture() {
+  static const TextureRef texture = Tiling(PaintBrickwork);
+  return texture;
 }
 
 TextureRef PavingTexture(Era era) {

@@ -10,6 +10,9 @@ namespace ondrevo {
 TextureRef WallTexture(int floor, Era era);
 /// A tile of pale cloth for the curtains' own colour to tint: 0 stripes, 1 dots.
 TextureRef CurtainTexture(int type);
+/// A tile of `kBrickworkTile` units a side, for the chimneys and walls on the roof.
+TextureRef BrickworkTexture();
+inline constexpr float kBrickworkTile = 1;
 /// A tile of `kPavingTile` units a side: cobbles in the past, flagstones in the present.
 TextureRef PavingTexture(Era era);
 inline constexpr float kPavingTile = 2;

@@ -69,6 +69,7 @@ Model GlazingBars(const Opening& opening, Era era, Color paint) {
   const int lights = int(opening.Width() / 0.28F + 0.5F);
   for (int i = 1; i < lights; ++i)
     bars += upright(opening.from + opening.Width() * float(i) / float(lights), transom, 0.022F);
+  if (opening.kind == ShopWindow) return bars;
   if (side == 0) return bars + upright(opening.Middle(), opening.bottom, 0.035F);
   for (const float share : {1 / 3.0F, 2 / 3.0F}) {
     const float y = glm::mix(opening.bottom, transom, share);
@@ -115,7 +116,7 @@ Model Valance(const Opening& opening, Era era, Color cloth) {
 
 Model WindowSurrounds(Quarter quarter, Era era) {
   const Color stone = StoneOf(era);
-  const Color joinery = StyleOf(quarter).joinery;
+  const Color joinery = PaintIn(era, StyleOf(quarter).joinery);
   Model all;
   for (const Opening& opening : OpeningsOf(quarter)) {
     if (opening.kind != Window && opening.kind != BalconyDoor) continue;
@@ -124,7 +125,7 @@ Model WindowSurrounds(Quarter quarter, Era era) {
       surround += Sill(opening, stone) + Border(Patch::Of(opening), kFrameWidth, -0.03F, joinery);
     if (HasShutters(quarter, opening, era)) {
       constexpr float kLeaf = 0.44F;
-      const Color paint = Lighter(joinery, 0.12F);
+      const Color paint = Lighter(joinery, 0.1F);
       surround += Shutter(opening.from - 0.1F - kLeaf, kLeaf, opening, paint) +
                   Shutter(opening.to + 0.1F, kLeaf, opening, paint);
     }
@@ -151,18 +152,17 @@ Model Glazing(Patch patch, float out) {
                   {x + width + lean, patch.top, out},
                   {x + lean, patch.top, out}},
                  White)
-        .Painted([&](const Vertex& vertex) {
-          return WithAlpha(White, vertex.position.y > patch.Center().y ? 0.2F : 0.02F);
-        });
+        .Painted(
+            [&](const Vertex& vertex) { return WithAlpha(White, vertex.position.y > patch.Center().y ? 0.17F : 0); });
   };
   const Model sheet = Plate(patch, out, Glass).Painted([&](const Vertex& vertex) {
-    return WithAlpha(Glass, vertex.position.y > patch.Center().y ? 0.3F : 0.12F);
+    return WithAlpha(Glass, vertex.position.y > patch.Center().y ? 0.2F : 0.05F);
   });
   return sheet + streak(0.38F, size.x * 0.13F) + streak(0.56F, size.x * 0.04F);
 }
 
 Model Pane(Quarter quarter, const Opening& opening, Era era) {
-  const Color paint = era == Era::Past && opening.kind == Window ? White : StyleOf(quarter).joinery;
+  const Color paint = era == Era::Past ? White : StyleOf(quarter).joinery;
   return ToFace(Glazing(Patch::Of(opening), -kGlassDepth) + GlazingBars(opening, era, paint), opening.face);
 }
 
