@@ -1,0 +1,193 @@
+// What the real game costs without a graphics card. Machines differ and are noisy, so each result is also given in
+// "units": multiples of an empty frame in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "controls/look_inside_controller.h"
+#include "core/load_save_debug.h"
+#include "driver/driver.h"
+#include "driver/scratch_folder.h"
+#include "engine/render/graphics.h"
+#include "photos/photo_manager.h"
+#include "photos/photo_wall_manager.h"
+#include "world/building/building.h"
+
+namespace ondrevo {
+namespace {
+
+using Work = std::function<void()>;
+
+constexpr int kWarmUpRuns = 5;
+
+double SecondsOf(const Work& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The seconds that an empty frame took, or 0 if it was left out of this run.
+double unit = 0;
+
+/// Returns the mean seconds of one run.
+double Measure(benchmark::State& state, const Work& work) {
+  double seconds = 0;
+  while (state.KeepRunning()) seconds += SecondsOf(work);
+  seconds /= double(state.iterations());
+  if (unit > 0) state.counters["units"] = seconds / unit;
+  return seconds;
+}
+
+/// The game on its title screen, with a data folder of its own.
+class Session {
+ public:
+  explicit Session(benchmark::State& state) : _state(state) { Need(driver.Until(GameState::Splash)); }
+
+  void Need(const Outcome& outcome) {
+    if (!outcome) _state.SkipWithError(outcome.why.c_str());
+  }
+
+  void ContinueFrom(void (QVGameLoadSaveDebug::*preset)(), float height, float yaw) {
+    (Scene::Get().Single<QVGameLoadSaveDebug>().*preset)();
+    Need(driver.Continue());
+    Need(driver.Look(height, yaw));
+  }
+  void PlayAfternoon(float height, float yaw) { ContinueFrom(&QVGameLoadSaveDebug::CreateMaySave, height, yaw); }
+
+  /// Whole frames at full scale, once shaders are compiled and textures painted.
+  void MeasureFrames(const Work& step) {
+    if (_state.error_occurred()) return;
+    const Work frame = [&] {
+      step();
+      Screen::Get().bufferScale = Vec2(1);
+      driver.GetEngine().Draw();
+    };
+    for (int i = 0; i < kWarmUpRuns; ++i) frame();
+    Measure(_state, frame);
+    _state.counters["draws"] = Graphics::Get().Counts().draws;
+    _state.counters["triangles"] = double(Graphics::Get().Counts().triangles);
+  }
+  void MeasureFrames() {
+    MeasureFrames([this] { driver.Step(); });
+  }
+
+ private:
+  benchmark::State& _state;
+  ScratchFolder _folder;
+
+ public:
+  Driver driver{{.launch = {.dataDir = _folder.Path()}}};
+};
+
+void EmptyFrame(benchmark::State& state) {
+  const ScratchFolder folder;
+  Engine engine({.dataDir = folder.Path(), .headless = true});
+  for (int i = 0; i < kWarmUpRuns; ++i) engine.Draw();
+  unit = 0;
+  unit = Measure(state, [&engine] { engine.Draw(); });
+}
+
+void TitleRain(benchmark::State& state) {
+  Session session(state);
+  session.driver.Wait(5);
+  session.MeasureFrames();
+}
+
+void Street(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(1, 60);
+  session.MeasureFrames();
+}
+
+void LookIn(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(3, 325);
+  for (QVLookInsideController* lookIn : Scene::Get().Single<Building>().lookIns) {
+    if (lookIn) lookIn->SetLookInStatusTo(true);
+  }
+  session.driver.Wait(2);
+  session.MeasureFrames();
+}
+
+void FloorTurning(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(6, 80);
+  const Vec2 middle = Screen::Get().Size() / 2.0F;
+  session.driver.Move(middle);
+  session.driver.Hold(Control::RightMouse);
+  float phase = 0;
+  session.MeasureFrames([&] {
+    phase += 0.05F;
+    session.driver.Move(middle + Vec2(120 * std::sin(phase), 0));
+  });
+  if (!Graphics::Get().Counts().shadowsRedrawn) session.Need({"No floor is turning"});
+}
+
+void LivePhoto(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(3, 55);
+  QVPhotoWallManager& wall = Scene::Get().Single<QVPhotoWallManager>();
+  const auto live = std::ranges::find_if(wall.photos, [](const QVPhotoManager* photo) {
+    return photo->photoCamera && !photo->photoIsUnlocked && !photo->photoIsCached;
+  });
+  if (live == wall.photos.end()) return session.Need({"No photograph has a live view"});
+  wall.UnlockPhotoWithName((*live)->photoName);
+  session.MeasureFrames();
+}
+
+void Book(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(3, 55);
+  session.Need(session.driver.Press("polaroidsButton"));
+  session.Need(session.driver.Until(GameState::InPolaroidMenu));
+  session.MeasureFrames();
+}
+
+void Dinner(benchmark::State& state) {
+  Session session(state);
+  session.ContinueFrom(&QVGameLoadSaveDebug::CreateVeraSave, 12, 45);
+  session.MeasureFrames();
+}
+
+void LogicStep(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(3, 55);
+  if (!state.error_occurred()) Measure(state, [&session] { session.driver.Step(); });
+}
+
+void SceneLoad(benchmark::State& state) {
+  Measure(state, [] {
+    const ScratchFolder folder;
+    Driver driver({.launch = {.dataDir = folder.Path()}});
+    driver.Step();
+    driver.GetEngine().Draw();
+  });
+}
+
+benchmark::internal::Benchmark* Add(const char* name, void (*run)(benchmark::State&), int iterations) {
+  return benchmark::RegisterBenchmark(name, run)->Iterations(iterations)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+}  // namespace ondrevo
+
+int main(int argc, char** argv) {
+  using namespace ondrevo;
+  constexpr int kFrames = 90;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+
+  Add("EmptyFrame", EmptyFrame, 1000);
+  // Once, and before the others have filled the caches of meshes and textures.
+  Add("SceneLoad", SceneLoad, 1);
+  Add("Frame/TitleRain", TitleRain, kFrames);
+  Add("Frame/Street", Street, kFrames);
+  Add("Frame/LookIn", LookIn, kFrames);
+  Add("Frame/FloorTurning", FloorTurning, kFrames);
+  Add("Frame/LivePhoto", LivePhoto, kFrames);
+  Add("Frame/Book", Book, kFrames);
+  Add("Frame/Dinner", Dinner, kFrames);
+  Add("LogicStep", LogicStep, 2000);
+  benchmark::RunSpecifiedBenchmarks();
+}
