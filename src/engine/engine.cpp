@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -19,6 +20,7 @@ Window::Mode WindowMode(const EngineOptions& options) {
 
 Engine::Engine(const EngineOptions& options)
     : _dataFolder(options.dataDir),
+      _audio(std::make_unique<Audio>(options.headless ? AudioOutput::None : AudioOutput::Device)),
       _window(std::make_unique<Window>(options.title, options.size, WindowMode(options))),
       _screen(options.size, options.headless ? nullptr : _window.get()),
       _graphics(std::make_unique<Graphics>(*_window)),
@@ -35,6 +37,7 @@ bool Engine::Minimised() const { return _window->Minimised(); }
 void Engine::Load(SceneBuilder build) {
   _build = std::move(build);
   _scene.reset();
+  _audio->StopLoopingEffects();
   _scene = std::make_unique<Scene>();
   _build(*_scene);
   _scene->Begin();
@@ -44,6 +47,7 @@ void Engine::Step(double seconds) {
   _screen.FollowWindow();
   _input.BeginFrame();
   _scene->Step(seconds);
+  _audio->Update(float(seconds));
   for (const std::string& name : std::exchange(_screen.screenshotsWanted, {})) {
     _dataFolder.Write(name, EncodePng(ReadFrame()));
   }

@@ -12,6 +12,7 @@
 
 namespace ondrevo {
 
+class Audio;
 class Graphics;
 class Scene;
 
@@ -56,6 +57,7 @@ class Engine {
   Preferences _preferences;
   Application _application;
   Input _input;
+  std::unique_ptr<Audio> _audio;
   std::unique_ptr<Window> _window;
   Screen _screen;
   std::unique_ptr<Graphics> _graphics;

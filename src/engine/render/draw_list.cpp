@@ -62,10 +62,10 @@ bool Narrow(Vec4& plane, const Bounds& bounds) {
   return range.y > kGraze;
 }
 
-DrawList::Stage StageOf(const Material& material, bool onTopLayer) {
+DrawList::Stage StageOf(const Material& material, bool onTop) {
   if (material.shading == Shading::SkyGradient) return DrawList::Sky;
   const bool blended = material.blend != Blend::Opaque;
-  if (onTopLayer || material.HasKeyword("_ON_TOP")) return blended ? DrawList::BlendedOnTop : DrawList::SolidOnTop;
+  if (onTop) return blended ? DrawList::BlendedOnTop : DrawList::SolidOnTop;
   return blended ? DrawList::Blended : DrawList::Solid;
 }
 
@@ -174,8 +174,9 @@ void DrawList::ChooseLamps(Draw& draw) const {
 
 void DrawList::Add(Draw draw, const Object& object, const Viewpoint& viewpoint) {
   const Material& material = *draw.material;
-  draw.stage = StageOf(material, (viewpoint.layersOnTop & MaskOf(object.layer)) != 0);
-  if (!ApplyCuts(draw, object) || (draw.stage < SolidOnTop && IsShutIn(draw.bounds))) return;
+  draw.onTop = (viewpoint.layersOnTop & MaskOf(object.layer)) != 0 || material.HasKeyword("_ON_TOP");
+  draw.stage = StageOf(material, draw.onTop);
+  if (!ApplyCuts(draw, object) || (!draw.onTop && IsShutIn(draw.bounds))) return;
   if (material.shading == Shading::Lit || material.shading == Shading::TimeShift) ChooseLamps(draw);
   draw.order = material.GetFloat("_Order");
   // A shell comes before what it holds, since it is nearer; the ground, which is near but hides nothing, comes late.

@@ -48,6 +48,8 @@ struct Draw {
   std::array<const Light*, kMostLamps> lamps{};
   size_t lampCount = 0;
 
+  /// Whether it is drawn over the world, and apart from its air.
+  bool onTop = false;
   /// Draws are made in the order of these three.
   int stage = 0;
   float order = 0;
@@ -59,7 +61,7 @@ class DrawList {
  public:
   /// In the order they are drawn. Solids come nearest first, so that what they hide costs little; glass comes
   /// farthest first, so that it blends.
-  enum Stage { Solid, Sky, Blended, SolidOnTop, BlendedOnTop };
+  enum Stage { SolidOnTop, Solid, Sky, Blended, BlendedOnTop };
 
   void GatherVisible(Scene& scene, const Viewpoint& viewpoint);
   void GatherShadowCasters(Scene& scene);

@@ -147,14 +147,9 @@ class Graphics::Pipeline {
     Workspace& room = WorkspaceFor(destination.size);
     Clear(room.raw.Whole(), WithAlpha(camera.background, 0));
     _surfaces.Begin(viewpoint, _light);
-    _surfaces.Shade(_list.Through(DrawList::Solid, DrawList::Blended));
-    room.outlines.Run(scene, _list.Through(DrawList::Solid, DrawList::Blended), viewpoint, _surfaces, room.raw);
-    if (const auto onTop = _list.Through(DrawList::SolidOnTop, DrawList::BlendedOnTop); !onTop.empty()) {
-      glDepthMask(GL_TRUE);
-      glClear(GL_DEPTH_BUFFER_BIT);
-      _surfaces.Shade(onTop);
-      room.outlines.Run(scene, onTop, viewpoint, _surfaces, room.raw);
-    }
+    _surfaces.Shade(_list.Through(DrawList::SolidOnTop, DrawList::Blended));
+    room.outlines.Run(scene, _list.All(), viewpoint, _surfaces, room.raw);
+    _surfaces.Shade(_list.Through(DrawList::BlendedOnTop, DrawList::BlendedOnTop));
     _finish.Run(eye, room.raw, _surfaces.Glowed(), room.finish, destination);
   }
 

@@ -28,6 +28,8 @@ enum Feature : unsigned {
 constexpr size_t kFewLampCount = 2;
 /// A software rasteriser's threads idle until they are handed work, so it is handed over in parts.
 constexpr size_t kTrianglesBetweenFlushes = 8000;
+/// What is on top is squeezed into these nearest depths, which the world leaves unused.
+constexpr float kDepthsOnTop = 0.2F;
 /// A soft light from over the viewer's left shoulder, which models whatever the key light misses.
 constexpr Vec3 kFillDirection{-0.55F, 0.35F, -0.76F};
 constexpr Color kDissolveEdge = Rgb(0xfff2d0);
@@ -139,7 +141,7 @@ unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
   features |= kLit;
   if (material.shading == Shading::TimeShift) features |= kTimeShift;
   if (draw.lampCount > 0) features |= draw.lampCount <= kFewLampCount ? kFewLamps : kManyLamps;
-  const bool apart = draw.stage >= DrawList::SolidOnTop || material.HasKeyword("_NO_SHADOWS");
+  const bool apart = draw.onTop || material.HasKeyword("_NO_SHADOWS");
   if (_light->shadowTexture && !apart && Overlap(draw.bounds, _light->air->shadowBounds)) features |= kShadowed;
   return features;
 }
@@ -157,10 +159,9 @@ void SurfacePass::Shade(const Draw& draw) {
   Program& program = Use(features);
 
   const bool solid = material.blend == Blend::Opaque;
-  const bool onTop = draw.stage >= DrawList::SolidOnTop;
   const bool emits = material.HasKeyword("_EMISSION");
-  const bool hazy = !onTop && !material.HasKeyword("_NO_HAZE");
-  const bool drained = !onTop && !material.HasKeyword("_KEEPS_COLOR");
+  const bool hazy = !draw.onTop && !material.HasKeyword("_NO_HAZE");
+  const bool drained = !draw.onTop && !material.HasKeyword("_KEEPS_COLOR");
   _glowed |= emits && solid;
   program.Set("uColor", material.GetColor())
       .Set("uEmission", emits ? 1.0F : 0.0F)
@@ -206,6 +207,7 @@ void SurfacePass::Submit(Program& program, const Draw& draw, unsigned features) 
   // A caster's back faces count too: a wall of one sheet must stop the light from either side.
   const bool bothSides = draw.material->twoSided || (features & (kSky | kSilhouette));
   (bothSides ? glDisable : glEnable)(GL_CULL_FACE);
+  glDepthRangef(0, draw.onTop ? kDepthsOnTop : 1);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
   _uploads.DrawMesh(draw.mesh);
   ++_counts.draws;
