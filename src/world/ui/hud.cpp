@@ -168,12 +168,12 @@ void AddPadTutorials(Scene& scene, Object& canvas, QVHUDControl& hud) {
   using icons::StickMotion;
   Object& holder = canvas.AddChild("Pad Tutorials");
   scene.Single<QVOptionsManager>().hiddenWhileOpen.push_back(&holder);
-  hud.padTutorialIconCameraControl = AddPadTutorial(holder, "Camera", {icons::Stick("R", StickMotion::EveryWay)});
+  hud.padTutorialIconCameraControl = AddPadTutorial(holder, "Camera", {icons::Thumbstick("R", StickMotion::EveryWay)});
   hud.padTutorialIconBuildingControl =
-      AddPadTutorial(holder, "Building", {icons::Shoulder("RT"), icons::Stick("R", StickMotion::Sideways)});
+      AddPadTutorial(holder, "Building", {icons::Shoulder("RT"), icons::Thumbstick("R", StickMotion::Sideways)});
   hud.padTutorialIconZoom = AddPadTutorial(holder, "Zoom", {icons::LeftFaceButton()});
   hud.padTutorialIconA = AddPadTutorial(holder, "Confirm", {icons::Round(icons::LetterA)});
-  hud.padTutorialIconLeftStick = AddPadTutorial(holder, "Pointer", {icons::Stick("L", StickMotion::EveryWay)});
+  hud.padTutorialIconLeftStick = AddPadTutorial(holder, "Pointer", {icons::Thumbstick("L", StickMotion::EveryWay)});
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ void Ring(Painter& p, float radius) {
 
 void LetteredDisc(Painter& p, std::string_view letter, Vec2 at) {
   // Letters name a desktop pad's buttons. The console's has its X and Y the other way round.
-  if (Application::Get().platform == Platform::Console && letter >= "X") letter = letter == "X" ? "Y" : "X";
+  if (Application::Get().platform == Platform::Console && (letter == "X" || letter == "Y"))
+    letter = letter == "X" ? "Y" : "X";
   p.Circle(at, 12, kWhite);
   Letter(p, letter, at, 17, kInk);
 }
@@ -202,7 +203,7 @@ Sprite Shade(Vec2 size) {
   });
 }
 
-Sprite Stick(std::string side, StickMotion motion) {
+Sprite Thumbstick(std::string side, StickMotion motion) {
   return Shadowed(Vec2(kRoundSize), [side = std::move(side), motion](Painter& p) {
     Ring(p, 23);
     Draw(p, Path::Circle({}, 15));

@@ -51,7 +51,7 @@ Sprite Shade(Vec2 size);
 
 enum class StickMotion { Sideways, EveryWay };
 /// A pad's stick, marked "L" or "R", with arrows for the ways to push it.
-Sprite Stick(std::string side, StickMotion motion);
+Sprite Thumbstick(std::string side, StickMotion motion);
 /// A shoulder button or trigger.
 Sprite Shoulder(std::string name);
 /// The four face buttons, with the left one marked.

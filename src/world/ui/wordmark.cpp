@@ -92,7 +92,10 @@ void House(Painter& p) {
   p.Fill(Path::Polygon({{-17, -44}, {-17, -54}, {-10, -60}, {-3, -54}, {-3, -44}}), kWhite);
   p.Line({-15, -44}, {-16.5F, kTop}, kWhite, 1.6F).Line({-5, -44}, {-3.5F, kTop}, kWhite, 1.6F);
   // The aerial.
-  p.Line({15, kTop}, {15, -54}, kWhite, 1.4F).Line({10, -51}, {20, -51}, kWhite, 1.4F);
+  p.Line({14, kTop}, {14, -52}, kWhite, 1.4F).Line({6, -50}, {22, -54}, kWhite, 1.2F);
+  for (const Vec2 rod : {Vec2(8, -50.5F), Vec2(14, -52), Vec2(20, -53.5F)}) {
+    p.Line(rod - Vec2(1.5F, 3), rod + Vec2(1.5F, 3), kWhite, 1);
+  }
   p.Line({-40, 58}, {40, 58}, kWhite, 2);
 }
 
