@@ -9,6 +9,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
+#include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -135,6 +136,36 @@ TEST_F(Rendering, WhatCannotBeSeenIsNotDrawn) {
   camera->layers = ~MaskOf(5);
   engine.Draw();
   EXPECT_EQ(Graphics::Get().Counts().draws, 1);
+}
+
+TEST_F(Rendering, ARoomIsLeftOutOnlyWhileItFacesAway) {
+  Object& room = Stage().AddObject("Room");
+  room.Add<Enclosure>(Bounds{Vec3(-1), Vec3(1)});
+  AddCard(kRed, {}, 1);
+  AddCard(kGreen, {0, 1.2F, 0}, 1);
+  EXPECT_THAT(SeenAt({}), Is(kBlack));
+  EXPECT_THAT(SeenAt(kUp), Is(kGreen)) << "it sticks out of the room";
+
+  for (const float yaw : {180.0F, 270.0F}) {
+    room.SetLocalEuler({0, yaw, 0});
+    EXPECT_THAT(SeenAt({}), Is(kRed));
+  }
+  room.SetLocalEuler({});
+  camera->GetObject().SetPosition({-0.9F, 0, 0});
+  EXPECT_THAT(SeenAt({}), Is(kRed));
+}
+
+TEST_F(Rendering, ParticlesAndStreaksFaceTheCamera) {
+  struct Rain final : ParticleRenderer {
+    Rain() {
+      _particles = {{.position = kForward, .color = kRed}, {.position = -kForward, .size = 0.4F, .color = kGreen, .streak = kUp}};
+      material = UnlitMaterial(nullptr, Blend::Alpha);
+    }
+  };
+  Stage().Single<Rain>();
+  EXPECT_THAT(SeenAt(kForward), Is(kRed));
+  EXPECT_THAT(SeenAt({0, 0.8F, -1}), Is(kGreen));
+  EXPECT_THAT(SeenAt({0, 0.8F, 1}), Is(kBlack));
 }
 
 TEST_F(Rendering, GlassBlendsFromTheBackAndHeldThingsCoverTheWorld) {

@@ -149,7 +149,17 @@ unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
 void SurfacePass::Shade(std::span<const Draw> draws) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  for (const Draw& draw : draws) Shade(draw);
+  for (const Draw& draw : draws) {
+    Shade(draw);
+    if (draw.side != 0) RehearseCut(draw);
+  }
+}
+
+void SurfacePass::RehearseCut(const Draw& draw) {
+  if (!_rehearsed.emplace(ShadingFeatures(draw) | kCut, draw.material->blend).second) return;
+  Draw unseen = draw;
+  unseen.cut.halfSpace = -Cut::kKeepsAll;
+  Shade(unseen);
 }
 
 void SurfacePass::Shade(const Draw& draw) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/uploads.h"
@@ -41,6 +43,8 @@ class SurfacePass {
 
  private:
   void Shade(const Draw& draw);
+  /// The first time that a variant is used, also runs the one that cuts, so that it is not compiled mid-gesture.
+  void RehearseCut(const Draw& draw);
   unsigned ShadingFeatures(const Draw& draw) const;
   Program& Use(unsigned features);
   void Submit(Program& program, const Draw& draw, unsigned features);
@@ -49,6 +53,7 @@ class SurfacePass {
   DrawCounts& _counts;
   ProgramFamily _programs;
   bool _software;
+  std::set<std::pair<unsigned, Blend>> _rehearsed;
   /// The programs that have been told of this viewpoint and light.
   std::vector<const Program*> _prepared;
   const Viewpoint* _viewpoint = nullptr;
