@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "gallery.h"
 #include "world/building/building.h"
+#include "world/camera_rig.h"
 
 namespace ondrevo {
 namespace {
@@ -23,12 +24,19 @@ Building& StartInDaylight(Gallery& gallery, bool day = true) {
   return scene.Single<Building>();
 }
 
+/// Takes the real rig along, since the look-in buttons turn towards it.
+void ShootFromRig(Gallery& gallery, const std::string& label, float height, float yaw) {
+  Scene::Get().Single<CameraRig>().rig->SetPosition(kUp * height).SetEuler({0, yaw, 0});
+  gallery.Run(0);
+  gallery.Shoot(label, View::FromRig(height, yaw));
+}
+
 void ShootAllRound(Gallery& gallery, bool day) {
   gallery.Layout(4, 480, 360);
   StartInDaylight(gallery, day);
   for (const float height : {14.0F, 7.5F, 1.0F}) {
     for (int yaw = 0; yaw < 360; yaw += 45) {
-      gallery.Shoot(fmt::format("height {}, bearing {}", height, yaw), View::FromRig(height, float(yaw)));
+      ShootFromRig(gallery, fmt::format("height {}, bearing {}", height, yaw), height, float(yaw));
     }
   }
 }
@@ -52,8 +60,8 @@ const Sheet kTurning("building-turning", [](Gallery& gallery) {
     lookIn.SetLookInStatusTo(quarter == Quarter::Jim);
   }
   gallery.Run(1.5F);
-  gallery.Shoot("A look-in, open", View::FromRig(3, 325));
-  gallery.Shoot("A look-in, closed", View::FromRig(3, 130));
+  ShootFromRig(gallery, "A look-in, open", 3, 325);
+  ShootFromRig(gallery, "A look-in, closed", 3, 130);
 });
 
 const Sheet kAlignments("building-alignments", [](Gallery& gallery) {

@@ -65,7 +65,9 @@ Renderer& CellDresser::InFacade(Renderer& renderer) {
 }
 
 void CellDresser::DressRoof() {
-  Part("Roof", [&] { return StoreyRing(_quarter, _era) + Roof(_quarter, _era) + Deck(_quarter, _era); });
+  Part("Roof", [&] {
+    return StoreyRing(_quarter, _era) + Roof(_quarter, _era) + Deck(_quarter, _era) + Railings(_quarter, _era);
+  });
   Part("Brickwork", [&] { return RoofBrickwork(_quarter, _era); }).material.SetTexture("_MainTex", BrickworkTexture());
   if (_quarter == Quarter::RoofPallets) AddBillboard();
   if (_quarter == Quarter::RoofWaterTower) AddWaterTank();
@@ -83,7 +85,8 @@ void CellDresser::DressStorey() {
 
   AddWalls();
   InFacade(Part("Trim", [&] {
-    const Model own = onStreet ? StreetFront(_quarter, _era) : Ornaments(_quarter, _era) + Stair(_quarter, _era);
+    const Model own = onStreet ? StreetFront(_quarter, _era)
+                               : Ornaments(_quarter, _era) + Railings(_quarter, _era) + Stair(_quarter, _era);
     return WallDressings(_quarter, _era) + WindowSurrounds(_quarter, _era) + own;
   }));
   AddWindows();

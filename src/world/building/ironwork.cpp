@@ -55,21 +55,24 @@ Model Scrollwork(int rings, Color paint) {
   return flat.At(centre).Repeated(rings, {spacing, 0, 0});
 }
 
-Model Balcony(Quarter quarter, Era era) {
-  constexpr int kBays = 12;
+Model Balcony(Era era) {
   const Color stone = StoneOf(era);
-  const Color paint = quarter == Quarter::Jim ? kEscapePaint : Darker(StyleOf(quarter).joinery, 0.25F);
-  Model balcony = Block({kDeckFrom - 0.04F, kDeckTo + 0.04F, -0.06F, 0.004F}, kDeckDepth + 0.04F, stone) +
-                  Block({kDeckFrom + 0.03F, kDeckTo - 0.03F, -0.13F, -0.06F}, kDeckDepth - 0.03F, Darker(stone, 0.1F)) +
-                  DeckRailings((kDeckTo - kDeckFrom) / kBays, paint);
-  return era == Era::Past ? balcony + Scrollwork(kBays, paint) : balcony;
+  return Block({kDeckFrom - 0.04F, kDeckTo + 0.04F, -0.06F, 0.004F}, kDeckDepth + 0.04F, stone) +
+         Block({kDeckFrom + 0.03F, kDeckTo - 0.03F, -0.13F, -0.06F}, kDeckDepth - 0.03F, Darker(stone, 0.1F));
+}
+
+Model BalconyRailings(Quarter quarter, Era era) {
+  constexpr int kBays = 12;
+  const Color paint = quarter == Quarter::Jim ? kEscapePaint : PaintIn(era, Darker(StyleOf(quarter).joinery, 0.25F));
+  const Model railings = DeckRailings((kDeckTo - kDeckFrom) / kBays, paint);
+  return era == Era::Past ? railings + Scrollwork(kBays, paint) : railings;
 }
 
 Model Landing() {
   const Patch edge{kDeckFrom, kDeckTo, -0.08F, 0.004F};
   const Model planks =
       Ground({kDeckFrom + 0.06F, 0.12F}, {kDeckTo - 0.06F, 0.27F}, 0.008F, kEscapeTreads).Repeated(5, {0, 0, 0.2F});
-  return Block(edge, kDeckDepth, kEscapePaint) + planks + DeckRailings(0.58F, kEscapePaint);
+  return Block(edge, kDeckDepth, kEscapePaint) + planks;
 }
 
 /// The first `steps` steps of a flight, in the wall's space.
@@ -113,7 +116,12 @@ Model PipeLength(float bottom, float top) {
 
 Model Deck(Quarter quarter, Era era) {
   if (!HasDeck(quarter)) return {};
-  return ToFace(HasBalcony(quarter) ? Balcony(quarter, era) : Landing(), Face::Left);
+  return ToFace(HasBalcony(quarter) ? Balcony(era) : Landing(), Face::Left);
+}
+
+Model Railings(Quarter quarter, Era era) {
+  if (!HasDeck(quarter)) return {};
+  return ToFace(HasBalcony(quarter) ? BalconyRailings(quarter, era) : DeckRailings(0.58F, kEscapePaint), Face::Left);
 }
 
 Model Stair(Quarter quarter, Era era) {

@@ -5,8 +5,9 @@
 /// Balconies, fire escapes and drain pipes, in a quarter's frame. Each is empty for a quarter that has none.
 namespace ondrevo {
 
-/// The balcony or landing, with its railings.
+/// The floor of the balcony or landing.
 Model Deck(Quarter quarter, Era era);
+Model Railings(Quarter quarter, Era era);
 /// The flight of the fire escape that climbs from this quarter's deck.
 Model Stair(Quarter quarter, Era era);
 /// The slab of the deck alone, to cast its shadow.

@@ -263,9 +263,9 @@ Model StringOfLights(Vec3 from, Vec3 to, int bulbs) {
 }
 
 Model SatelliteDish(Vec2 at) {
-  const Model dish = Lathe({{0, 0}, {0.17F, 0.025F}, {0.28F, 0.08F}}, White, 9).TwoSided() +
+  const Model dish = Lathe({{0, 0}, {0.17F, 0.025F}, {0.28F, 0.08F}}, Fog, 9).Shaded(0.35F).TwoSided() +
                      Rod({0, 0.06F, 0.26F}, {0, 0.3F, 0.03F}, 0.012F, Iron, 3) + Box(Vec3(0.06F), Charcoal).Up(0.28F);
-  return (dish.Rotated({65, 15, 0}).At(0, 0, 0.24F) + Rod({0, -0.15F, 0}, {0, 0, 0.24F}, 0.022F, Iron, 3))
+  return (dish.Scaled(0.85F).Rotated({60, 30, 0}).At(0, 0, 0.24F) + Rod({0, -0.15F, 0}, {0, 0, 0.24F}, 0.022F, Iron, 3))
       .At(Vec3(at, 0));
 }
 

@@ -219,8 +219,10 @@ Model Hoarding(Era era) {
   const Model lamp = Tube({{0, 0, -0.05F}, {0, 0.26F, 0.08F}, {0, 0.24F, 0.36F}}, 0.018F, Iron, 3) +
                      Cone(0.14F, 0.03F, 0.12F, Iron, 6).At(0, 0.12F, 0.36F) +
                      Sphere(0.06F, Lamplight, 4).At(0, 0.11F, 0.36F).Glowing();
-  const Model board = Box({size.x, size.y, 0.1F}, frame).At(0, top - size.y, -0.06F) + legs.MirroredX() +
-                      lamp.At(-1.05F, top, 0).Repeated(3, {1.05F, 0, 0});
+  const Model board =
+      Box({size.x, size.y, 0.1F}, frame).At(0, top - size.y, -0.06F) +
+      Box({size.x, 0.08F, 0.05F}, Darker(frame, 0.3F)).At(0, top - size.y + 0.2F, -0.13F).Repeated(3, {0, 0.65F, 0}) +
+      legs.MirroredX() + lamp.At(-1.05F, top, 0).Repeated(3, {1.05F, 0, 0});
   const Model stack = Pallet(Pine) + Pallet(Birch).Turned(9).Up(0.135F) + Pallet(Oak).Turned(-6).Up(0.27F);
   const Model load = era == Era::Past ? Box({0.24F, 0.24F, 0.5F}, Brick).At(-0.26F, 0.4F, 0).Repeated(3, {0.26F, 0, 0})
                                       : BevelBox({0.7F, 0.14F, 0.6F}, Coral, 0.06F).Up(0.4F);

@@ -59,7 +59,7 @@ Model StoreFront(Era era) {
     right += Awning(0.4F, 3.56F, 2.3F, 0.6F, Red);
     left += Awning(1.65F, 3.56F, 2.3F, 0.6F, Red);
   } else {
-    const Model garland = Foliage({1.6F, 0.07F}, 40, 4, 22, Pink).At(2, 2.25F, kFasciaDepth + 0.03F);
+    const Model garland = Foliage({1.6F, 0.07F}, 40, 4, 22, Pink).At(2, 2.17F, kFasciaDepth + 0.03F);
     right += garland + Climber({3.58F, 0.3F}, {3.55F, 2.2F}, 0.1F, 3, 8, Pink).At(0, 0, 0.04F);
     left += garland;
   }

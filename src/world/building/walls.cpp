@@ -140,7 +140,7 @@ Model StoreyRing(Quarter quarter, Era era) {
                     {0, kCorniceTop}},
                    stone);
   if (FloorOf(quarter) % 2 == 1) ring += Dentils(stone);
-  ring += Ground({0, 0}, corner, kCorniceTop, Slate);
+  ring += Ground({0, 0}, corner, kCorniceTop, Concrete);
   ring += Moulding({{-0.04F, kCorniceTop}, {-0.04F, kStoreyHeight - kBaseDepth - 0.002F}}, Ink);
   ring += underside(kCeilingHeight, Paper);
   ring += ToBothFaces(Block({0, 0.1F, 0, 2.7F}, 0.05F, stone, -kWallThickness - 0.01F)

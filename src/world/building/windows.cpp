@@ -81,13 +81,13 @@ Model GlazingBars(const Opening& opening, Era era, Color paint) {
 /// One curtain, hanging from x = 0 towards +x. In the past it is tied back; in the present it hangs straight.
 Model Drape(const Opening& opening, Era era, Color cloth) {
   constexpr int kFolds = 4;
-  const float width = std::min(0.5F, opening.Width() * 0.2F);
+  const float width = opening.Width() * 0.16F;
   const float tie = opening.bottom + 0.65F;
   const std::vector<Vec2> hem = era == Era::Past
                                     ? std::vector<Vec2>{{width * 0.55F, opening.bottom},
                                                         {width * 0.36F, tie},
-                                                        {width, tie + 0.55F},
-                                                        {width * 1.3F, opening.top}}
+                                                        {width * 0.85F, tie + 0.6F},
+                                                        {width * 1.2F, opening.top}}
                                     : std::vector<Vec2>{{width * 0.72F, opening.bottom}, {width * 0.9F, opening.top}};
   const auto at = [&](int fold, size_t row) {
     return Vec3(hem[row].x * float(fold) / kFolds, hem[row].y, fold % 2 == 0 ? -0.135F : -0.1F);
@@ -139,7 +139,9 @@ Model DeepSill(Quarter quarter, Era era) {
   constexpr float kDepth = 0.62F;
   const Patch shelf{kDripSpot.x - 0.5F, kDripSpot.x + 0.5F, kSillHeight - 0.09F, kSillHeight + 0.005F};
   const Model brackets = Bracket(shelf.from + 0.14F, shelf.bottom, 0.4F, Iron).Repeated(2, {0.72F, 0, 0});
-  return ToFace(Block(shelf, kDepth, StoneOf(era), -kWallThickness) + brackets, Face::Right);
+  // Hidden in the wall, it holds the sill up while a look-in is open.
+  const Model stump = BoxBetween({shelf.from, 0, 0.01F - kWallThickness}, {shelf.to, shelf.bottom, -0.01F}, Stone);
+  return ToFace(Block(shelf, kDepth, StoneOf(era), -kWallThickness) + brackets + stump, Face::Right);
 }
 
 Model Glazing(Patch patch, float out) {
