@@ -46,6 +46,7 @@ class QVPhotoBookManager final : public Component {
   void TurnLeaf(int direction, float seconds);
   void Turn(int direction, bool withDelay);
   void Wobble(int page, float degrees);
+  /// Holds input and further turns back for that long.
   void PageAnimationOver(float delay);
   void BouncePagesAfterDelay(Object* page, float delay);
 

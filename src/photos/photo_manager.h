@@ -13,8 +13,13 @@ class Renderer;
 inline constexpr int kPhotoSize = 512;
 /// Where a picture rests within its photograph.
 inline constexpr Vec3 kPictureHome{0, 0, -0.01F};
+inline constexpr std::string_view kPhotoLandsSound = "Photo Snap End";
 
-/// A word on a print. Its picture is painted by the scene, which keeps one for each word.
+/// What a photograph shows while it has a place in the book but has not been found.
+inline constexpr const char* kLockedPhotoName = "PhotoLocked";
+inline constexpr const char* kPhotoResourceFolder = "Textures/Photos/";
+
+/// The word on a print. The scene paints a texture for each word, and this shows it on its object's renderer.
 class PhotoCaption final : public Component {
  public:
   std::function<TextureRef(const std::string&)> lettering;
@@ -64,6 +69,9 @@ class QVPhotoManager final : public Component {
   /// Captures the camera's view, writes it to the data folder and shows it.
   void TakePhoto();
 
+  /// A square picture of what a camera sees now.
+  static Image CaptureFrom(Camera& camera);
+
   void PhotoGetFocus(bool animate);
   void PhotoResignFocus(bool animate);
   void UpdateHomePosition();
@@ -73,13 +81,14 @@ class QVPhotoManager final : public Component {
   static Image MakeGrayscale(const Image& image);
 
  private:
-  void Started() override;
+  /// Not `Started`: by then the book may have hidden this photograph's page.
+  void Created() override;
 
   void UpdateCaptionAndPicture();
   TextureRef LookUpPicture() const;
   void UpdatePhotoWithTexture(TextureRef texture);
   void ToggleLiveView(bool on);
-  void HoldInputFor(float seconds);
+  void BeginFocusMove(Vec3 to, float seconds);
 
   Vec3 _photoHomePosition{0};
 };

@@ -130,24 +130,26 @@ class QVPhotoWallManager final : public Component {
   };
 
   void Created() override;
+  void Started() override;
 
   void StartReveal(RevealKind kind, std::string_view name1, std::string_view name2, int storyId, bool questionMark);
-  void FlyIn();
+  /// Returns how long it takes.
+  float FlyIn();
   void PlaceBeforeCamera(QVPhotoManager& photo, float distance, float seconds);
+  /// Adds the question mark's dissolve and a story's pause to a move of `seconds`, and returns the whole time.
   float HoldBeforeSnap(float seconds, bool questionMark);
   void Snap(QVPhotoManager& photo);
   void BringCloserAfter(float delay, QVPhotoManager& photo, std::function<void()> then);
-  void OfferToDismissAfter(float delay);
   void BringFirstPhotoForward();
-  void EndDismissal();
   void EndReveal();
   QVPhotoManager& PhotoToTake() const { return *_reveal.photos[_reveal.photos[1] ? 1 : 0]; }
   Vec3 BeforeCamera(float distance) const;
-  float ShowDuration() const;
   float HideDuration() const;
 
   void LowerTheBook();
   void ParkTheBook();
+  static void ClearTheView();
+  /// Returns when the last turn will be over.
   float TurnToSpread(int spread);
   void AnimteThisPhotoBackToPageAfterDelay(Object& thisPhoto, float delay);
   void PlayerHasControlAfterDelay(float delay);
@@ -161,12 +163,17 @@ class QVPhotoWallManager final : public Component {
   Reveal _reveal;
   bool _rememberToAdvanceStory = false;
   int _storyToAdvanceId = kNone;
+  /// From the start of a close until the next opening.
+  bool _bookWasPutAway = false;
   bool _photoIconIsBouncing = false;
+  /// Counts the switch-ons of the badge, so that the shakes of an earlier one die out.
   int _photoIconChain = 0;
   Vec3 _mainCameraPositionToRemember{0};
   Vec3 _mainCameraHolderPositionToRemember{0};
   bool _didWeNudgeTheCamera = false;
   float _cameraYBeforeNudge = 0;
 };
+
+inline QVPhotoWallManager& PhotoWall() { return *QVPhotoWallManager::instance; }
 
 }  // namespace ondrevo

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "photos/take_cached_photo.h"
 #include "screens/messaging_manager.h"
+#include "world/book/book.h"
 #include "world/building/building.h"
 #include "world/camera_rig.h"
 #include "world/controls.h"
@@ -44,6 +45,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   BuildControls(scene);
   BuildInterface(scene);
   BuildStoryHeads(scene);
+  BuildPhotoBook(scene);
 
   // The stories come last: they put people and things into all that was built above.
   StandInForUnbuiltStories(scene);
