@@ -73,14 +73,16 @@ void QVPhotoBookManager::TurnLeaf(int direction, float seconds) {
   const int newSpread = 2 * currentPage;
   const float halfTurn = 180.F * float(direction);
 
-  if (Object* covered = Page(oldSpread + 1 - liftedSide)) After(0.75F * seconds, [covered] { covered->SetActive(false); });
+  if (Object* covered = Page(oldSpread + 1 - liftedSide))
+    After(0.75F * seconds, [covered] { covered->SetActive(false); });
   if (Object* front = Page(oldSpread + liftedSide)) tween::TurnLocal(*front, kUp, halfTurn, seconds);
   if (Object* back = Page(newSpread + 1 - liftedSide)) {
     back->SetLocalEuler({0, 180, 0}).SetActive(true);
     tween::TurnLocal(*back, kUp, halfTurn, seconds);
     if (seconds > 0) BouncePagesAfterDelay(back, seconds);
   }
-  if (Object* uncovered = Page(newSpread + liftedSide)) After(0.25F * seconds, [uncovered] { uncovered->SetActive(true); });
+  if (Object* uncovered = Page(newSpread + liftedSide))
+    After(0.25F * seconds, [uncovered] { uncovered->SetActive(true); });
 }
 
 void QVPhotoBookManager::Wobble(int page, float degrees) {
@@ -102,7 +104,8 @@ void QVPhotoBookManager::PageAnimationOver(float delay) {
 }
 
 void QVPhotoBookManager::BouncePagesAfterDelay(Object* page, float delay) {
-  After(delay, [page] { std::ranges::for_each(page->Get<QVPageManager>()->objectsToBounce, &QVDeformThis::BounceAtCenter); });
+  After(delay,
+        [page] { std::ranges::for_each(page->Get<QVPageManager>()->objectsToBounce, &QVDeformThis::BounceAtCenter); });
 }
 
 void QVPhotoBookManager::RefreshLeftRightArrows() {

@@ -31,7 +31,8 @@ void QVPhotoFinishAnimation::GetPhotosReady(const std::vector<std::string>& name
   _photos.clear();
   for (const std::string& name : names) {
     QVPhotoManager& photo = PhotoWall().Photo(name);
-    _photos.push_back({&photo, PhotoHome::Of(photo), photo.photoObject->ActiveSelf(), photo.photoEmptyObject->ActiveSelf()});
+    _photos.push_back(
+        {&photo, PhotoHome::Of(photo), photo.photoObject->ActiveSelf(), photo.photoEmptyObject->ActiveSelf()});
   }
   for (const Borrowed& borrowed : _photos) {
     borrowed.photo->photoBookPageObject->SetActive(true);

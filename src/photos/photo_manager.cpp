@@ -75,7 +75,8 @@ void QVPhotoManager::UpdatePhotoFromSave() {
 
 void QVPhotoManager::UpdateCaptionAndPicture() {
   photoText->SetText(photoIsPast ? "Past" : "Present");
-  if (TextureRef picture = photoIsUnlocked ? LookUpPicture() : Placeholder()) UpdatePhotoWithTexture(std::move(picture));
+  if (TextureRef picture = photoIsUnlocked ? LookUpPicture() : Placeholder())
+    UpdatePhotoWithTexture(std::move(picture));
 }
 
 TextureRef QVPhotoManager::LookUpPicture() const {
@@ -114,7 +115,9 @@ void QVPhotoManager::HackToggleTheQuestionMark(bool showIt) { photoQuestionMarkR
 void QVPhotoManager::AnimateQuestionMarkAway(float duration) {
   constexpr float kReach = 2;
   const float y = GetObject().Position().y;
-  const auto setMask = [this](float height) { photoQuestionMarkRevealRenderer->material.SetFloat(kMaskHeight, height); };
+  const auto setMask = [this](float height) {
+    photoQuestionMarkRevealRenderer->material.SetFloat(kMaskHeight, height);
+  };
   setMask(y - kReach);
   tween::Value(*photoQuestionMarkRevealObject, y - kReach, y + kReach, duration, setMask).Then([this] {
     HackToggleTheQuestionMark(false);

@@ -92,12 +92,15 @@ void QVPhotoWallManager::LowerTheBook() {
 
   const Vec3 rig = _mainCameraHolderPositionToRemember = mainCameraHolderObject->LocalPosition();
   const Vec3 camera = _mainCameraPositionToRemember = mainCameraObject->LocalPosition();
-  if (std::exchange(_didWeNudgeTheCamera, false)) _mainCameraHolderPositionToRemember.y = std::max(_cameraYBeforeNudge, 1.F);
-  tween::MoveLocal(*mainCameraHolderObject, {rig.x, std::max(rig.y, kLowestRigY), rig.z}, kOpenSeconds).With(Ease::OutSine);
+  if (std::exchange(_didWeNudgeTheCamera, false))
+    _mainCameraHolderPositionToRemember.y = std::max(_cameraYBeforeNudge, 1.F);
+  tween::MoveLocal(*mainCameraHolderObject, {rig.x, std::max(rig.y, kLowestRigY), rig.z}, kOpenSeconds)
+      .With(Ease::OutSine);
   tween::MoveLocal(*mainCameraObject, {camera.x, camera.y, kCameraZ}, kOpenSeconds).With(Ease::OutSine);
 }
 
-void QVPhotoWallManager::ShowThePhotoBookAndAddThesePhotos(QVPhotoManager& photoManager1, QVPhotoManager* photoManager2) {
+void QVPhotoWallManager::ShowThePhotoBookAndAddThesePhotos(QVPhotoManager& photoManager1,
+                                                           QVPhotoManager* photoManager2) {
   ShouldPausePlayersControl = bookWasOpenedAfterReveal = shouldShowContinueButton = true;
   ResetAllPhotos(false);
   LowerTheBook();
@@ -115,7 +118,8 @@ float QVPhotoWallManager::TurnToSpread(int spread) {
   const int turns = spread - photoBookManager->currentPage;
   float delay = kOpenSeconds;
   for (int i = 0; i < std::abs(turns); ++i) {
-    After(delay, [this, turns] { turns > 0 ? photoBookManager->NextPage(false) : photoBookManager->PreviousPage(false); });
+    After(delay,
+          [this, turns] { turns > 0 ? photoBookManager->NextPage(false) : photoBookManager->PreviousPage(false); });
     delay += photoBookManager->pageAnimationDuration + kRestBetweenTurns;
   }
   return delay;
@@ -151,7 +155,9 @@ void QVPhotoWallManager::HideThePhotoBook() {
     messagingManager->HideMessageNow(false);
     Stories().hudControl->TogglePadTutorialLeftStick(false);
   }
-  tween::MoveLocalY(*bookHolderObject, kRaisedY, kCloseSeconds).With(Ease::InSine).Then([this] { HideThePhotoBookDone(); });
+  tween::MoveLocalY(*bookHolderObject, kRaisedY, kCloseSeconds).With(Ease::InSine).Then([this] {
+    HideThePhotoBookDone();
+  });
   tween::MoveLocal(*mainCameraObject, _mainCameraPositionToRemember, kCloseSeconds).With(Ease::OutSine);
   tween::MoveLocal(*mainCameraHolderObject, _mainCameraHolderPositionToRemember, kCloseSeconds).With(Ease::OutSine);
 }
@@ -165,7 +171,8 @@ void QVPhotoWallManager::HideThePhotoBookDone() {
   if (IsPadSelected()) Stories().hudControl->TogglePadTutorialZoom(true);
   // A player who zooms within the second needs no hint, and nothing would take it down again.
   After(1, [this, hint = ZoomHint()] {
-    if (Game().zoomTutorialOnScreen) messagingManager->DisplayMessage(hint, 0.5F, kUntilReplaced, Alignment::BottomCentre);
+    if (Game().zoomTutorialOnScreen)
+      messagingManager->DisplayMessage(hint, 0.5F, kUntilReplaced, Alignment::BottomCentre);
   });
 }
 

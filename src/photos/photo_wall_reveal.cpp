@@ -156,7 +156,8 @@ void QVPhotoWallManager::NoSnapDismiss() {
 
 void QVPhotoWallManager::FinalSnapThePhoto() {
   Snap(*_reveal.photos[0]);
-  BringCloserAfter(kFlashSeconds, *_reveal.photos[0], [this] { After(kLookSeconds, [this] { FinalUnrevealPhoto(); }); });
+  BringCloserAfter(kFlashSeconds, *_reveal.photos[0],
+                   [this] { After(kLookSeconds, [this] { FinalUnrevealPhoto(); }); });
 }
 
 void QVPhotoWallManager::BringCloserAfter(float delay, QVPhotoManager& photo, std::function<void()> then) {

@@ -9,8 +9,9 @@
 
 namespace ondrevo {
 
-void QVTakeCachedPhoto::TakeCachedPhoto(float delay, Object& photoSceneHolderObject, int floorIndex, Vec3 floorOrientation,
-                                        bool isDayTime, Object& cameraObjectForPhoto, const std::string& photoName) {
+void QVTakeCachedPhoto::TakeCachedPhoto(float delay, Object& photoSceneHolderObject, int floorIndex,
+                                        Vec3 floorOrientation, bool isDayTime, Object& cameraObjectForPhoto,
+                                        const std::string& photoName) {
   const auto lookThroughPhotoCamera = [this, &cameraObjectForPhoto](bool on) {
     cameraObjectForPhoto.SetActive(on);
     cameraObjectForPhoto.Get<Camera>()->enabled = on;

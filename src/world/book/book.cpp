@@ -37,8 +37,10 @@ constexpr float kHolderDrop = 2;
 constexpr Vec3 kMountsOrigin{0, -kHolderDrop, -0.98F};
 constexpr int kPairsPerPage = 2;
 
-Renderer& AddSheet(Object& parent, std::string name, Vec3 position, Vec2 size, TextureRef texture, Blend blend = Blend::Opaque) {
-  return parent.AddChild(std::move(name), position).Add<Renderer>(QuadMesh(size), UnlitMaterial(std::move(texture), blend));
+Renderer& AddSheet(Object& parent, std::string name, Vec3 position, Vec2 size, TextureRef texture,
+                   Blend blend = Blend::Opaque) {
+  return parent.AddChild(std::move(name), position)
+      .Add<Renderer>(QuadMesh(size), UnlitMaterial(std::move(texture), blend));
 }
 
 /// `side` is -1 for the left page and 1 for the right.
@@ -47,7 +49,8 @@ Renderer& AddPaper(Object& facing, float side, Vec3 offset = {}) {
   for (Vertex& vertex : mesh.vertices) {
     if (side < 0) vertex.uv.x = 1 - vertex.uv.x;
   }
-  return facing.AddChild("Paper", offset + Vec3(side * kPageSize.x / 2, 0, 0)).Add<Renderer>(Share(std::move(mesh)), UnlitMaterial(Paper()));
+  return facing.AddChild("Paper", offset + Vec3(side * kPageSize.x / 2, 0, 0))
+      .Add<Renderer>(Share(std::move(mesh)), UnlitMaterial(Paper()));
 }
 
 /// The cloth boards, the edges of the other leaves, and the ribbon.

@@ -47,7 +47,11 @@ TextureRef Shared(const std::string& key, Vec2 size, int pixels, Color backgroun
 }
 
 TextStyle Centred(float size, Color color) {
-  return {.size = size, .color = color, .align = TextStyle::Align::Centre, .anchor = TextStyle::Anchor::Middle, .bold = true};
+  return {.size = size,
+          .color = color,
+          .align = TextStyle::Align::Centre,
+          .anchor = TextStyle::Anchor::Middle,
+          .bold = true};
 }
 
 /// From the origin along +x.
@@ -82,7 +86,8 @@ void DrawHour(Painter& p, Hour hour) {
     DrawRays(p, 210, 330, 30);
     p.Pop();
   } else {
-    const Path moon = Path::Arc({-0.04F, 0}, 0.17F, 20, 270).CurveTo({-0.16F, -0.02F}, {-0.03F, 0.14F}, {0.12F, 0.058F});
+    const Path moon =
+        Path::Arc({-0.04F, 0}, 0.17F, 20, 270).CurveTo({-0.16F, -0.02F}, {-0.03F, 0.14F}, {0.12F, 0.058F});
     p.Fill(moon, kGold).Stroke(moon, kInk, kPen);
     const int arms = hour == Hour::SnowyNight ? 3 : 2;
     for (const Vec3 star : {Vec3(0.1F, -0.09F, 0.05F), Vec3(0.22F, 0.02F, 0.03F)}) {
@@ -162,7 +167,8 @@ TextureRef Sprig(int spread) {
       p.Line({}, {length * 0.8F, 0}, WithAlpha(kPaper, 0.5F), 0.008F).Pop();
     }
     p.Stroke(stem, Rgb(0x66683f), 0.018F);
-    for (int petal = 0; petal < 7; ++petal) p.Push(stemAt(1), float(petal) * 360 / 7).Fill(LeafShape(0.24F), blossom).Pop();
+    for (int petal = 0; petal < 7; ++petal)
+      p.Push(stemAt(1), float(petal) * 360 / 7).Fill(LeafShape(0.24F), blossom).Pop();
     p.Circle(stemAt(1), 0.05F, kGold).DropShadow(WithAlpha(kShade, 0.3F), 0.015F, {0.006F, 0.012F});
     p.Push(stemAt(0.09F), 58).Rectangle({-0.19F, -0.07F}, {0.38F, 0.14F}, Rgb(0xfaf0d2, 0.75F)).Pop();
   });
@@ -177,7 +183,8 @@ TextureRef PrintCard(const std::string& caption) {
 
 TextureRef PrintShadow() {
   return Shared("shadow", kMountSize, 96, WithAlpha(kShade, 0), [](Painter& p) {
-    p.Shadow(Path::Rectangle((kMountSize - kPrintSize) / 2.F + Vec2(0.008F, 0.022F), kPrintSize), WithAlpha(kShade, 0.55F), 0.05F);
+    p.Shadow(Path::Rectangle((kMountSize - kPrintSize) / 2.F + Vec2(0.008F, 0.022F), kPrintSize),
+             WithAlpha(kShade, 0.55F), 0.05F);
   });
 }
 
