@@ -26,8 +26,8 @@ class Tailor {
         _age(character.age),
         _vivid(character.who == Who::Stranger ? 0 : 1) {}
 
-  Model Body() const {
-    Model body = Trunk() + Skirt() + Neckwear() + Head();
+  Model Body(bool seated) const {
+    Model body = Trunk() + Skirt(seated) + Neckwear() + Head();
     for (const Pose::Side side : {Pose::kLeft, Pose::kRight}) body += Arm(side) + Leg(side) + Shoe(side);
     return body;
   }
@@ -94,24 +94,33 @@ class Tailor {
                 kTrunkColumns, [this](int band, int fromFront, Dye& dye) { DressTrunk(band, fromFront, dye); });
   }
 
-  /// Its hem follows the thighs, so that it swings in a walk and covers the lap on a seat.
-  Model Skirt() const {
+  /// It follows the thighs, so that it swings in a walk. On a seat it lies flat, and a long one falls over the knees.
+  Model Skirt(bool seated) const {
     if (!Skirted()) return {};
     const Vec2 hips = Vec2(0.158F, 0.118F) * (_physique.hips * 0.7F + _physique.waist * 0.3F);
-    const float thigh = At(kHips).y - At(kLeftShin).y;
-    const float length = _look.legwear == Legwear::Skirt ? 1.12F : 0.8F;
-    const Vec2 hem = hips * Vec2(1.42F, 1.3F);
-    const Ring rings[] = {{At(kHips) - kUp * thigh * (length - 0.1F), {0, 0}},
-                          {At(kHips) - kUp * thigh * length, hem},
-                          {At(kHips) - kUp * thigh * 0.42F, hips * Vec2(1.27F, 1.15F)},
-                          {Back(-0.05F), hips * 1.1F},
-                          {Back(0.1F), hips}};
+    const bool toKnee = _look.legwear == Legwear::Skirt && _age != Age::Child;
+    const bool draped = seated && toKnee;
+    const Vec2 lap{hips.x * 1.25F, 0.1F * _physique.limbs};
+    const Vec2 hem = seated ? lap : hips * Vec2(1.5F, 1.24F);
+    const float length = draped ? 1.42F : toKnee ? 0.98F : 0.76F;
+    const auto down = [this](float thighs) { return At(kHips) - kUp * thighs * (At(kHips).y - At(kLeftShin).y); };
+    const Carriers thighs{kLeftThigh, kRightThigh};
+    const Carriers atHem = draped ? Carriers(kLeftShin, kRightShin) : thighs;
+    const Ring rings[] = {{down(length - 0.1F), {0, 0}, {}, atHem},
+                          {down(length), hem, {}, atHem},
+                          {down(draped ? 1.17F : 0.42F), seated ? lap : hips * Vec2(1.27F, 1.15F), {}, thighs},
+                          {Back(-0.05F), hips * 1.1F, {}, {kHips, kHips, 0.35F}},
+                          {Back(0.1F), hips, {}, kHips}};
     const auto point = [&](int row, int column) {
+      const Ring& ring = rings[row];
       const Vec3 direction = ColumnDirection(column, kTrunkColumns);
-      const Vec3 position = rings[row].centre + direction * Vec3(rings[row].radii.x, 0, rings[row].radii.y);
-      const float right = row == 0 ? 0.5F : glm::smoothstep(-0.6F, 0.6F, direction.x);
-      if (row <= 2) return SkinPoint{position, {kLeftThigh, kRightThigh, right}};
-      return SkinPoint{position, {kHips, right > 0.5F ? kRightThigh : kLeftThigh, row == 3 ? 0.35F : 0}};
+      Carriers carriers = ring.carriers;
+      if (carriers.first == kHips) {
+        carriers.second = direction.x > 0 ? kRightThigh : kLeftThigh;
+      } else if (row > 0) {
+        carriers.share = glm::smoothstep(-0.6F, 0.6F, direction.x);
+      }
+      return SkinPoint{ring.centre + direction * Vec3(ring.radii.x, 0, ring.radii.y), carriers};
     };
     return SkinGrid(int(std::size(rings)), kTrunkColumns, point, [this](int row, int column) {
       const Dye cloth = Wears({Garment::Coat}).value_or(Bottom());
@@ -136,9 +145,9 @@ class Tailor {
     Model worn;
     if (const auto tie = Wears({Garment::Tie})) worn += strip(*tie, 0, {0.055F, 0.014F}, 0.4F, 0.1F);
     if (const auto scarf = Wears({Garment::Scarf})) {
-      const Model wrap = Torus(0.088F, 0.056F, scarf->color, 8, 5).Pitched(10).At(Back(1.03F, 0.01F));
+      const Model wrap = Torus(0.098F, 0.062F, scarf->color, 8, 5).Pitched(10).At(Back(1, 0.012F));
       const Model behind = strip(*scarf, -0.05F, {0.075F, 0.026F}, 0.45F, 0.01F).Turned(180);
-      worn += CarriedBy(wrap.Vivid(_vivid), kChest) + strip(*scarf, 0.05F, {0.08F, 0.028F}, 0.22F, 0.01F) + behind;
+      worn += CarriedBy(wrap.Vivid(_vivid), kChest) + strip(*scarf, 0.07F, {0.066F, 0.03F}, 0.12F, 0.01F) + behind;
     }
     if (const auto shawl = Wears({Garment::Shawl})) {
       const Vec2 spread{0.172F * _physique.shoulders + 0.085F, front + 0.035F};
@@ -170,10 +179,12 @@ class Tailor {
     const Joint hand = OnSide(kLeftHand, side);
     const Dye skin = _look.skin;
     const Dye sleeve = Top();
+    const Dye shoulder = Wears({Garment::Shawl}).value_or(sleeve);
     const Dye forearm = _look.shortSleeves ? skin : sleeve;
     const Dye elbow = Wears({Garment::Stripes}) ? Dye(_look.top) : forearm;
     const auto round = [this](float radius) { return Vec2(radius * _physique.limbs); };
     const auto above = [this](Joint joint, float rise) { return At(joint) + kUp * rise * _physique.trunk; };
+    const Vec3 inwards = kRight * Outwards(side) * -0.025F;
     const Model arm = Loft({{above(hand, -0.115F), {0, 0}, skin, hand},
                             {above(hand, -0.092F), round(1) * Vec2(0.024F, 0.036F), skin, hand},
                             {above(hand, -0.04F), round(1) * Vec2(0.033F, 0.047F), skin, hand},
@@ -181,10 +192,10 @@ class Tailor {
                             {above(hand, 0.014F), round(_look.shortSleeves ? 0.029F : 0.044F), forearm, lower},
                             {above(lower, -0.06F), round(_look.shortSleeves ? 0.047F : 0.052F), elbow, lower},
                             {At(lower), round(0.055F), elbow, {upper, lower}},
-                            {above(lower, 0.08F), round(0.058F), sleeve, upper},
-                            {above(upper, -0.01F), round(0.064F), sleeve, upper},
-                            {above(upper, 0.042F), round(0.042F), sleeve, upper},
-                            {above(upper, 0.058F), {0, 0}, sleeve, upper}},
+                            {above(lower, 0.12F), round(0.058F), shoulder, upper},
+                            {above(upper, -0.025F), round(0.062F), shoulder, upper},
+                            {above(upper, 0.026F) + inwards * 0.5F, round(0.05F), shoulder, {upper, kChest, 0.3F}},
+                            {above(upper, 0.056F) + inwards * 1.6F, {0, 0}, shoulder, kChest}},
                            kLimbColumns);
     const Model thumb = Cone(0.02F, 0.008F, 0.058F, _look.skin, 3).Pitched(130).Scaled(_physique.limbs);
     return arm + CarriedBy(thumb.At(above(hand, -0.02F) + kForward * 0.02F), hand);
@@ -205,7 +216,7 @@ class Tailor {
     return Loft({{above(foot, -0.01F), round(bare ? 0.036F : 0.056F), calf, shin},
                  {above(shin, bare ? -0.14F : -0.07F), round(bare ? 0.06F : 0.067F), knee, shin},
                  {At(shin), round(bare ? 0.063F : 0.073F), knee, {thigh, shin}},
-                 {above(shin, 0.08F), round(skirt ? 0.062F : 0.075F), lap, thigh},
+                 {above(shin, skirt ? 0.03F : 0.08F), round(skirt ? 0.062F : 0.075F), lap, thigh},
                  {above(thigh, -0.05F), round(skirt ? 0.07F : 0.09F), lap, thigh},
                  {above(thigh, 0.05F), round(0.06F), lap, {thigh, kHips}}},
                 kLimbColumns);
@@ -231,13 +242,13 @@ class Tailor {
 
 }  // namespace
 
-MeshRef BodyMesh(Character character, Prop prop) {
+MeshRef BodyMesh(Character character, Prop prop, bool seated) {
   const std::string key =
-      fmt::format("Body {} {} {} {}", int(character.who), int(character.age), character.number, int(prop));
+      fmt::format("Body {} {} {} {} {}", int(character.who), int(character.age), character.number, int(prop), seated);
   return CachedMesh(key, [=] {
-    if (prop == Prop::None) return Tailor(character).Body();
+    if (prop == Prop::None) return Tailor(character).Body(seated);
     const Model held = PropModel(prop).Scaled(PhysiqueOf(character).trunk);
-    return Model(*BodyMesh(character, Prop::None)) + CarriedBy(held, kGrip);
+    return Model(*BodyMesh(character, Prop::None, seated)) + CarriedBy(held, kGrip);
   });
 }
 

@@ -13,6 +13,8 @@ using enum Hair;
 using enum Legwear;
 using enum Garment;
 
+/// Dark, yet light enough to tell from black hair once the colour is drained.
+constexpr Color kSkinDeep = Rgb(0x86583c);
 constexpr Color kBlack = Rgb(0x2e2830);
 constexpr Color kBrown = Rgb(0x5e3f2c);
 constexpr Color kAuburn = Rgb(0x8c4429);
@@ -41,13 +43,13 @@ struct Member {
 // clang-format off
 /// In the order of `Who`.
 const Member kCast[] = {
-  {"Jim", Adult, Old, {Lanky, SkinFair, Receding, kBrown, Slate, Trousers, Charcoal,
+  {"Jim", Adult, Old, {Lanky, SkinFair, Receding, kBrown, Steel, Trousers, Slate,
                        {{{Scarf, kScarlet}}}, Whiskers::Moustache}},
   {"Jim's Wife", Adult, Old, {Slight, SkinPale, Long, kAuburn, Cream, Skirt, Linen,
                               {{{SunHat, kCornflower}}}, Whiskers::None, false, true}},
-  {"Leroy", Teen, Adult, {Lanky, SkinDark, Afro, kBlack, White, Trousers, Denim,
+  {"Leroy", Teen, Adult, {Lanky, kSkinDeep, Afro, kBlack, White, Trousers, Denim,
                           {{{Jacket, kTangerine}, {Headphones, kTangerine}}}}},
-  {"Leroy's Mother", Adult, Old, {Stout, SkinDark, Short, kBlack, Butter, Skirt, Moss,
+  {"Leroy's Mother", Adult, Old, {Stout, kSkinDeep, Short, kBlack, Butter, Skirt, Moss,
                                   {{{Turban, kMagenta}}}, Whiskers::None, false, true}},
   {"Dennis", Teen, Adult, {Man, SkinPale, Short, kGinger, Fog, Trousers, Navy,
                            {{{Cap, kApple}, {Waistcoat, kApple}}}, Whiskers::None, false, true}},
@@ -64,7 +66,7 @@ const Member kCast[] = {
   {"John's Mother", Adult, Old, {Woman, SkinFair, Bob, kBlond, Sage, Skirt, Charcoal, {{{Headscarf, Coral}}}}},
   {"John's Father", Adult, Old, {Burly, SkinFair, Short, kBrown, Olive, Trousers, Ebony,
                                  {{{Fedora, Rgb(0xdd9a26)}}}, Whiskers::Beard}},
-  {"Carrie", Teen, Adult, {Slight, SkinBrown, Long, kBlack, Cream, Trousers, Charcoal,
+  {"Carrie", Teen, Adult, {Slight, SkinBrown, Long, kBlack, Cream, Skirt, Slate,
                            {{{Beret, kPurple}, {Apron, kPurple}}}}},
   {"Jack", Child, Old, {Man, SkinFair, Quiff, kBrown, White, Trousers, Teak,
                         {{{Waistcoat, kLagoon}}}, Whiskers::None, true}},
@@ -84,7 +86,7 @@ const Member kCast[] = {
   {"Vera", Middle, Old, {Stout, SkinFair, Bun, kBlack, Cream, Skirt, Plum,
                          {{{Shawl, Rgb(0xb07ae0)}}}, Whiskers::None, true}},
   {"Barman", Middle, Middle, {Burly, SkinBrown, Receding, kBlack, White, Trousers, Ink,
-                              {{{Apron, Forest}}}, Whiskers::Moustache}},
+                              {{{Waistcoat, Forest}, {Tie, Wine}}}, Whiskers::Moustache}},
 };
 
 /// Those of the past, then those of the present, in quiet colours so that none is taken for one of the cast.
@@ -94,8 +96,9 @@ const Member kStrangers[2 * kStrangersPerTime] = {
   {"", Middle, Middle, {Burly, SkinTan, Short, kBlack, Linen, Trousers, Walnut,
                         {{{FlatCap, Olive}, {Waistcoat, Ebony}}}, Whiskers::Moustache}},
   {"", Old, Old, {Stout, SkinFair, Bob, kBrown, Fog, Skirt, Ebony, {{{Headscarf, Linen}, {Coat, Slate}}}}},
-  {"", Adult, Adult, {Lanky, SkinDark, Short, kBlack, White, Trousers, Navy, {{{Jacket, Navy}, {Tie, Wine}}}}},
-  {"", Adult, Adult, {Slight, SkinBrown, Bun, kBlack, White, Skirt, White, {{{Dress, Butter}}}, Whiskers::None, false, true}},
+  {"", Adult, Adult, {Lanky, kSkinDeep, Short, kBlack, White, Trousers, Navy, {{{Jacket, Navy}, {Tie, Wine}}}}},
+  {"", Adult, Adult, {Slight, SkinBrown, Bun, kBlack, White, Skirt, White,
+                      {{{Dress, Butter}}}, Whiskers::None, false, true}},
   {"", Old, Old, {Man, SkinPale, Receding, kBrown, White, Trousers, Grey, {{{Jacket, Teak}}}, Whiskers::Beard, true}},
   {"", Child, Child, {Man, SkinFair, Short, kAuburn, Linen, Trousers, Slate, {{{FlatCap, Slate}, {Braces, Ebony}}}}},
 
@@ -103,7 +106,7 @@ const Member kStrangers[2 * kStrangersPerTime] = {
   {"", Adult, Adult, {Slight, SkinPale, Long, kBlond, White, Trousers, Ink, {{{Coat, Cardboard}}}}},
   {"", Middle, Middle, {Burly, SkinFair, Receding, kBrown, Ice, Trousers, Slate,
                         {{{Jacket, Slate}, {Tie, Wine}}}, Whiskers::None, true}},
-  {"", Adult, Adult, {Woman, SkinDark, Afro, kBlack, Rose, Skirt, Charcoal, {{{Scarf, Cream}}}}},
+  {"", Adult, Adult, {Woman, kSkinDeep, Afro, kBlack, Rose, Skirt, Charcoal, {{{Scarf, Cream}}}}},
   {"", Adult, Adult, {Lanky, SkinPale, Short, kBrown, Rust, Trousers, Charcoal, {{{BobbleHat, Slate}}}}},
   {"", Adult, Adult, {Woman, SkinTan, Ponytail, kBlack, Sky, Trousers, Navy, {}, Whiskers::None, false, true}},
   {"", Old, Old, {Stout, SkinBrown, Bob, kBlack, Cream, Skirt, Slate, {{{Coat, Denim}, {Beret, Navy}}}}},
@@ -130,7 +133,8 @@ Color MarkColorOf(Who who) { return LookOf({who}).marks.front().color; }
 Look LookOf(Character character) {
   Look look = (character.who == Who::Stranger ? kStrangers[character.number] : kCast[int(character.who)]).look;
   if (character.age == Middle) look.hairColor = Mix(look.hairColor, Silver, 0.3F);
-  if (character.age == Old) look.hairColor = Mix(look.hairColor, White, 0.85F);
+  // A beehive is dyed.
+  if (character.age == Old) look.hairColor = Mix(look.hairColor, White, look.hair == Beehive ? 0.25F : 0.85F);
   if (character.age < Middle) {
     look.whiskers = Whiskers::None;
     if (look.hair == Receding) look.hair = Short;
@@ -150,11 +154,11 @@ Physique PhysiqueOf(Character character) {
   };
   // In the order of `Age`.
   constexpr Physique kAges[] = {
-      {0.62F, 0.7F, 0.96F, 0.73F, 0.86F, 0.78F, 0.82F},
-      {0.83F, 0.87F, 0.98F, 0.86F, 0.9F, 0.88F, 0.9F},
-      {},
-      {1, 1, 1, 1, 1.07F, 1.04F, 1.02F, 3},
-      {0.95F, 0.97F, 1, 0.97F, 1.07F, 1.02F, 0.97F, 17},
+      {0.62F, 0.7F, 1.03F, 0.73F, 0.86F, 0.78F, 0.82F},
+      {0.83F, 0.87F, 1.05F, 0.86F, 0.9F, 0.88F, 0.9F},
+      {0.98F, 1, 1.08F},
+      {0.98F, 1, 1.08F, 1, 1.07F, 1.04F, 1.02F, 3},
+      {0.94F, 0.97F, 1.08F, 0.97F, 1.07F, 1.02F, 0.97F, 17},
   };
   Physique physique = kAges[int(character.age)];
   const Physique& build = kBuilds[int(LookOf(character).build)];

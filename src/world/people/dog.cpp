@@ -34,7 +34,7 @@ Model DogModel() {
           .Up(0.34F);
   const Model neck = Cone(0.09F, 0.07F, 0.18F, coat, 7).Pitched(28).At(0, 0.37F, 0.15F);
   const Model kerchief = (Torus(0.085F, 0.028F, coat, 8) +
-                          Cone(0.075F, 0, 0.13F, coat, 4).Scaled({1, 1, 0.4F}).Pitched(140).At(0, 0, 0.09F))
+                          Cone(0.075F, 0, 0.13F, coat, 4).Scaled({1, 1, 0.4F}).Pitched(125).At(0, 0, 0.075F))
                              .Pitched(28);
   const Model skull = Ellipsoid({0.098F, 0.095F, 0.105F}, tan).At(0, 0.57F, 0.26F) +
                       Ellipsoid({0.054F, 0.044F, 0.095F}, coat, 6).At(0, 0.545F, 0.37F) +
@@ -84,6 +84,8 @@ Stance Sitting(float t) {
   return Stance{.rise = -0.21F}
       .Bend(kBody, -42)
       .Legs(40, -40)
+      .Bend(kHindLeft, 0, -22, -14)
+      .Bend(kHindRight, 0, 22, 14)
       .Bend(kSkull, 32, 10 * Dwell(t, 8), 12 * Dwell(t, 11))
       .Bend(kJaw, 12 + 5 * Swing(t, 0.4F))
       .Bend(kTail, -10, 0, 25 * Swing(t, 0.8F));

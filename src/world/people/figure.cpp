@@ -18,7 +18,7 @@ constexpr const char* kJointNames[kJointCount] = {
     "Right Shin",     "Left Foot",       "Right Foot", "Grip"};
 
 /// Clear of a rug.
-constexpr float kShadowHeight = 0.03F;
+constexpr float kShadowHeight = 0.02F;
 constexpr float kSecondsToTakeBack = 0.5F;
 
 /// How each joint's own axes lie in a body at rest. The back's have x up and z to the right, so that the gestures
@@ -135,6 +135,12 @@ Renderer& Figure::Hold(Hand hand, MeshRef mesh) {
   return thing;
 }
 
+std::vector<Renderer*> Figure::Companions() const {
+  std::vector<Renderer*> companions{_shadow};
+  for (const Held& held : _held) companions.push_back(held.renderer);
+  return companions;
+}
+
 Figure& Figure::Release(Joint joint) {
   _yielded[joint] = kInfinity;
   return *this;
@@ -179,7 +185,11 @@ void Figure::Strike(Pose pose, float seconds) {
     joint.SetLocalRotation(yielded > 0 ? glm::slerp(posed, joint.LocalRotation(), yielded) : posed);
   }
 
-  if (pose.prop != _prop) renderer.mesh = BodyMesh(character, _prop = pose.prop);
+  if (const bool seated = pose.seated > 0.5F; pose.prop != _prop || seated != _seated) {
+    _prop = pose.prop;
+    _seated = seated;
+    renderer.mesh = BodyMesh(character, _prop, _seated);
+  }
   const Vec3 middle = glm::mix(skeleton.positions[kHips], skeleton.positions[kLeftFoot], 0.3F);
   _shadow->GetObject().SetLocalPosition({middle.x, kShadowHeight, middle.z});
   CarryHeld();

@@ -54,6 +54,8 @@ class Figure final : public Component {
 
   /// Puts a mesh, upright and about its origin, in a palm or between the two. It is seen while the figure is.
   Renderer& Hold(Hand hand, MeshRef mesh);
+  /// The shadow and what is held: the renderers that should dissolve with the figure.
+  std::vector<Renderer*> Companions() const;
   /// Animation leaves a joint alone while a tween runs on it, and then takes it back. This leaves it alone for good.
   Figure& Release(Joint joint);
 
@@ -83,7 +85,9 @@ class Figure final : public Component {
   std::array<float, kJointCount> _yielded{};
   Renderer* _shadow = nullptr;
   std::vector<Held> _held;
+  /// What the mesh was chosen for.
   Prop _prop = Prop::None;
+  bool _seated = false;
   std::int64_t _performsUntilFrame = -1;
 };
 

@@ -55,8 +55,8 @@ Model Shell(const Cut& cut, Dye dye) {
     const bool tucked = row == 0 || edge == 0 || (cut.baldTo > 0 && kRows[row] < cut.baldTo - 20);
     Vec2 profile{std::sin(glm::radians(polar)), std::cos(glm::radians(polar))};
     if (cut.hangs && polar > 90) profile = {1 - (polar - 90) / 650, (90 - polar) / 68};
-    profile *= tucked ? Vec2(0.8F, cut.hangs ? cut.bulk : 0.9F) : Vec2(cut.bulk);
-    if (tucked && polar < 90) profile.y = std::cos(glm::radians(polar)) * 0.9F;
+    // Tucking hair that hangs back up into the skull gives it an inside.
+    profile = tucked ? Vec2(profile.x * 0.8F, std::max(profile.y * 0.9F, -0.5F)) : profile * cut.bulk;
     return SkinPoint{(ColumnDirection(column, kColumns) * profile.x + kUp * profile.y) * kSkull};
   };
   return SkinGrid(int(std::size(kRows)), kColumns, point, [dye](int, int) { return dye; });
@@ -75,7 +75,8 @@ Model HairModel(Hair hair, Color color) {
     case Hair::Receding:
       return Shell(kFringe, color);
     case Hair::Quiff:
-      return Shell(kSwept, color) + Ellipsoid({0.08F, 0.06F, 0.115F}, color, 7).Pitched(-24).At(0, 0.158F, 0.07F);
+      return Shell(kSwept, color) +
+             Ellipsoid({0.112F, 0.052F, 0.11F}, color, 7).Rotated({-16, 0, 10}).At(0, 0.132F, 0.078F);
     case Hair::Afro:
       return Shell(kAfro, color).At(0, 0.01F, -0.015F);
     case Hair::Bob:
@@ -85,7 +86,7 @@ Model HairModel(Hair hair, Color color) {
     case Hair::Bun:
       return Shell(kSwept, color) + Sphere(0.078F, color, 7).At(0, 0.185F, -0.08F);
     case Hair::Beehive:
-      return Shell(kSwept, color) + Ellipsoid({0.125F, 0.17F, 0.125F}, color).Pitched(-16).At(0, 0.17F, -0.04F);
+      return Shell(kSwept, color) + Ellipsoid({0.148F, 0.165F, 0.145F}, color).Pitched(-20).At(0, 0.13F, -0.045F);
     case Hair::Ponytail:
       return Shell(kSwept, color) + Tress(0.32F, 0.062F, color).Pitched(20).At(0, 0.1F, -0.14F);
     case Hair::Pigtails:
@@ -101,7 +102,7 @@ Model WhiskersModel(Whiskers whiskers, Color color) {
 }
 
 Model GlassesModel() {
-  const Model rim = Torus(0.04F, 0.008F, palette::Ink, 7, 3) + Disc(0.038F, palette::Ice, 7).Pitched(-90);
+  const Model rim = Torus(0.04F, 0.007F, palette::Ebony, 8, 3) + Disc(0.038F, palette::Ice, 8).Pitched(-90);
   return rim.Pitched(90).Turned(14).At(0.054F, 0.012F, 0.138F).MirroredX();
 }
 

@@ -91,7 +91,7 @@ Model PropModel(Prop prop) {
     case Prop::ToyPlane:
       return ToyPlane();
     case Prop::Cane:
-      return Tube({{0, -0.84F, 0.04F}, {0, -0.03F, 0.04F}, {0, 0, 0}, {0, -0.02F, -0.07F}}, 0.015F, Walnut, 4);
+      return Tube({{0, -0.79F, 0.04F}, {0, -0.03F, 0.04F}, {0, 0, 0}, {0, -0.02F, -0.07F}}, 0.015F, Walnut, 4);
   }
   return {};
 }

@@ -19,7 +19,7 @@ Motion LookUp();
 Motion LookDown();
 /// Scans the distance under a shading hand.
 Motion LookOut();
-/// Forearms on a rail, sill or counter this high, whose near edge is 0.3 ahead.
+/// Forearms on a rail, sill or counter this high, whose near edge is 0.3 ahead. A child reaches about 0.75.
 Motion Lean(float height = 1);
 /// Against a wall 0.25 behind.
 Motion LeanBack();

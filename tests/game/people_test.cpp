@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/scene/scene.h"
+#include "world/people/body.h"
+#include "world/people/company.h"
+#include "world/people/dog.h"
+
+namespace ondrevo {
+namespace {
+
+class People : public testing::Test {
+ protected:
+  void Wait(float seconds) {
+    constexpr float kFrame = 0.0625F;
+    for (float time = 0; time < seconds; time += kFrame) scene.Step(kFrame);
+  }
+
+  Scene scene;
+  Figure& jim = AddFigure(scene.Root(), Past(Who::Jim)).Idle(Pose());
+};
+
+TEST_F(People, NeckAndSpineTurnWithXAndBowWithZ) {
+  for (const auto& [joint, rest] : {std::pair(kNeck, Figure::kNeckAtRest), std::pair(kSpine, Vec3(0))}) {
+    const Vec3 straight = jim.AnglesIn({}, joint);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(AngleBetween(straight[axis], rest[axis]), 0, 0.01);
+
+    jim.GetJoint(joint).SetLocalEuler(rest + Vec3(45, 0, 0));
+    EXPECT_LT(glm::distance(jim.Head().Forward(), FromEuler({0, 45, 0}) * kForward), 0.1F);
+    jim.GetJoint(joint).SetLocalEuler(rest + Vec3(0, 0, 30));
+    EXPECT_LT(glm::distance(jim.Head().Forward(), FromEuler({30, 0, 0}) * kForward), 0.1F);
+    jim.GetJoint(joint).SetLocalEuler(rest);
+  }
+}
+
+TEST_F(People, EverybodyKeepsAVividMarkAndFitsTheFurnitureAtEveryAge) {
+  for (int who = 0; who < int(Who::Stranger); ++who) {
+    for (const Age age : {Age::Child, Age::Teen, Age::Adult, Age::Old}) {
+      SCOPED_TRACE(NameOf(Who(who)) + " " + std::to_string(int(age)));
+      const Character character{Who(who), age};
+      const MeshRef mesh = BodyMesh(character, Prop::None);
+      EXPECT_TRUE(std::ranges::any_of(mesh->vertices, [](const Vertex& vertex) { return vertex.vivid == 1; }));
+      EXPECT_LT(mesh->TriangleCount(), 1400U);
+      EXPECT_NEAR(mesh->bounds.min.y, 0, 1e-3);
+
+      const Skeleton seated = PosedSkeleton(PhysiqueOf(character), motion::SitAtTable().At(0));
+      EXPECT_NEAR(seated.palms[Pose::kLeft].y, kTableHeight + 0.04F, 0.02);
+      EXPECT_GT(seated.positions[kLeftShin].z, 0.26F) << "The knees must clear the seat.";
+    }
+  }
+}
+
+TEST_F(People, AFootThatIsDownDoesNotSlip) {
+  for (const float speed : {0.5F, 1.3F}) {
+    Figure& child = AddFigure(scene.Root(), Past(Who::Kim));
+    const Clip walk = child.Perform(child.Walking(speed));
+    const auto footAt = [&](float time) {
+      walk.Apply(time);
+      return child.GetJoint(kLeftFoot).Position().z + speed * time;
+    };
+    EXPECT_NEAR(footAt(0.05F), footAt(0.15F), 0.01);
+  }
+}
+
+TEST_F(People, AnActedPartOverridesTheIdleAndEndsWhereItIsWritten) {
+  const Acting part =
+      Acting().At(0, motion::Sit()).WalkTo(1, 3, {2, 0, 0}).Face(3, 350).At(3, motion::Kneel()).Vanish(5);
+  auto& player = scene.AddObject("Scene").Add<AnimationPlayer>(jim.Perform(part));
+  Wait(0.25F);
+  player.Play();
+  Wait(0.5F);
+  EXPECT_LT(jim.Hips().Position().y, 0.6F);
+  Wait(1.5F);
+  EXPECT_GT(jim.Hips().Position().y, 0.8F);
+  EXPECT_NEAR(jim.GetObject().LocalPosition().x, 1, 1e-3);
+  EXPECT_NEAR(jim.GetObject().LocalEuler().y, 90, 1e-3);
+  Wait(2);
+  EXPECT_LT(jim.Hips().Position().y, 0.6F);
+  EXPECT_NEAR(jim.GetObject().LocalEuler().y, 350, 1e-3);
+  EXPECT_TRUE(jim.renderer.enabled);
+  Wait(1.5F);
+  EXPECT_FALSE(jim.renderer.enabled);
+}
+
+TEST_F(People, IdlingTakesATweenedJointBackUnlessItWasReleased) {
+  jim.Release(kNeck);
+  tween::RotateLocal(jim.Neck(), {0, 0, 40}, 1);
+  tween::RotateLocal(jim.Spine(), {0, 0, 40}, 1);
+  tween::RotateLocal(jim.Spine(), {0, 0, 20}, 1).Delay(1.5F);
+  Wait(2);
+  EXPECT_NEAR(jim.Spine().LocalEuler().z, 30, 0.1);
+  Wait(2);
+  EXPECT_NEAR(AngleBetween(0, jim.Spine().LocalEuler().z), 0, 2);
+  EXPECT_NEAR(jim.Neck().LocalEuler().z, 40, 0.1);
+}
+
+TEST_F(People, CompanyReachesEveryOneOfItsActions) {
+  const std::pair<Figure& (*)(Figure&), size_t> kinds[] = {
+      {AnimateAsDinnerGuest, 10}, {AnimateAsQuietGuest, 6}, {AnimateLookingAtPhotos, 4}, {AnimateStandingByPhotos, 3}};
+  for (const auto& [animate, actions] : kinds) {
+    const Animator& animator = animate(AddFigure(scene.Root(), Past(Who::May))).animator;
+    std::set<std::string_view> seen;
+    for (int i = 0; i < 2000; ++i) {
+      scene.Step(1);
+      seen.insert(animator.CurrentState());
+    }
+    EXPECT_EQ(seen.size(), actions);
+  }
+}
+
+TEST_F(People, TheDogLeavesOffSittingToBark) {
+  Animator& dog = AddDog(scene.Root()).Idle("Sit").animator;
+  for (const bool barking : {false, true, false}) {
+    dog.SetBool("isSitting", !barking);
+    dog.SetBool("isBarking", barking);
+    Wait(1);
+    EXPECT_EQ(dog.CurrentState(), barking ? "Bark" : "Sit");
+  }
+}
+
+}  // namespace
+}  // namespace ondrevo
