@@ -15,27 +15,27 @@ inline constexpr float kFarKerb = 16;
 inline constexpr float kFootwayFrom = 8.85F;
 
 /// Where something stands, and the yaw that turns its +z the way it faces.
-struct Place {
+struct Spot {
   Vec3 position;
   float yaw;
 };
 
 // The benches of the title screen, seen from bearing 270. Whoever sits on one is put at its place.
-inline constexpr Place kPresentBench{{7.9F, kPavementLevel, -1.25F}, 90};
-inline constexpr Place kPastBench{{7.9F, kPavementLevel, 1.25F}, 90};
+inline constexpr Spot kPresentBench{{7.9F, kPavementLevel, -1.25F}, 90};
+inline constexpr Spot kPastBench{{7.9F, kPavementLevel, 1.25F}, 90};
 
 // Kept clear for people. All are in the past.
 /// These two face each other at bearing 245.
-inline constexpr Place kBastard{{8.15F, kPavementLevel, 3.35F}, 0};
-inline constexpr Place kHussy{{8.15F, kPavementLevel, 4}, 180};
+inline constexpr Spot kBastard{{8.15F, kPavementLevel, 3.35F}, 0};
+inline constexpr Spot kHussy{{8.15F, kPavementLevel, 4}, 180};
 /// The kennel is at bearing 220, and its dog sits before it and looks at the couple.
-inline constexpr Place kDogHouse{{6.3F, kPavementLevel, 7.6F}, 135};
-inline constexpr Place kDog{{7.15F, kPavementLevel, 6.75F}, 145};
+inline constexpr Spot kDogHouse{{6.3F, kPavementLevel, 7.6F}, 135};
+inline constexpr Spot kDog{{7.15F, kPavementLevel, 6.75F}, 145};
 /// She looks at the road. The bus comes from -x.
-inline constexpr Place kMayAtBusStop{{-2.3F, kPavementLevel, 8.3F}, 0};
+inline constexpr Spot kMayAtBusStop{{-2.3F, kPavementLevel, 8.3F}, 0};
 
 /// At bearings 118 and 62.
-inline constexpr Place kPastNewspaperStand{{-8.1F, kPavementLevel, 4.3F}, 290};
-inline constexpr Place kPresentNewspaperStand{{-8.1F, kPavementLevel, -4.3F}, 250};
+inline constexpr Spot kPastNewspaperStand{{-8.1F, kPavementLevel, 4.3F}, 290};
+inline constexpr Spot kPresentNewspaperStand{{-8.1F, kPavementLevel, -4.3F}, 250};
 
 }  // namespace ondrevo::street
