@@ -12,6 +12,7 @@
 #include "world/controls.h"
 #include "world/rooms/rooms.h"
 #include "world/stories/stories.h"
+#include "world/street/street.h"
 #include "world/ui/interface.h"
 
 namespace ondrevo {
@@ -42,6 +43,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   BuildCameraRig(scene);
   BuildBuilding(scene);
   BuildRooms(scene);
+  BuildStreet(scene);
   BuildControls(scene);
   BuildInterface(scene);
   BuildStoryHeads(scene);
