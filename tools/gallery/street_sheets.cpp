@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/game.h"
 #include "gallery.h"
 
