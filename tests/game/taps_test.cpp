@@ -136,6 +136,28 @@ TEST_P(TapsOnEveryDevice, ALookInIsFoundFromAnywhereOpensAndClosesWhenAFloorTurn
   EXPECT_TRUE(JimsFlat().meshCollidersToShowHidePresent.front()->enabled);
 }
 
+TEST_P(TapsOnEveryDevice, EveryLookInOfTheTableOpensAndClosesAgain) {
+  PlayOn(GetParam());
+  Start();
+  for (const auto& [name, row] : ColliderTable()) {
+    if (row.target != ColliderRow::Target::LookIn) continue;
+    SCOPED_TRACE(name);
+    QVLookInsideController& view = *OnHead<QVLookInsideControllers>(row.story)->lookInsideControllers.at(row.lookIn);
+    const bool isPast = row.flag == true;
+    const Object* button = isPast ? view.pastLookInButton : view.presentLookInButton;
+    const QVCellControl& cell = *button->Get<QVColliderDepends>()->cellControl;
+    for (const int state : cell.visibleIndex) {
+      Turn(cell.floorCellControl->floorNumber, state);
+      view.canLookInPast = view.canLookInPresent = true;
+      view.UpdateLookInButtons();
+      for (const bool open : {true, false}) {
+        Select(name);
+        EXPECT_EQ(view.IsOpen(isPast), open);
+      }
+    }
+  }
+}
+
 TEST_P(TapsOnEveryDevice, ASecurityCameraIsSteeredToWhatItIsToTap) {
   PlayOn(GetParam());
   Start();
