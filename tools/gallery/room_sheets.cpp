@@ -34,7 +34,9 @@ void ShootThroughWindows(Gallery& gallery, Era era, bool day) {
   gallery.Layout(4, 480, 330);
   gallery.World();
   gallery.Run(1);
-  Game().SetTimeOfDayToDay(day, false);
+  Game().SetTimeOfDayToDayMainMenu(day, false);
+  Game().ToggleRain(false);
+  gallery.Run(2);
   for (const Quarter quarter : kQuarters) {
     if (FloorOf(quarter) == kRoofFloor) continue;
     const int state = StatesIn(quarter, era)[1];

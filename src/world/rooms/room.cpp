@@ -204,8 +204,8 @@ Furnishing Room::Finish() const {
 
   Object& lamp = _cell.AddChild("Cell Light", {_lampPosition.x, 2, _lampPosition.y});
   Light& light = lamp.Add<Light>();
-  light.color = palette::Lamplight;
-  light.range = 4.5F;
+  light.color = Rgb(0xffd08c);
+  light.range = 5.5F;
   light.reach = {-lamp.LocalPosition(), Vec3(kRoomFar, kCeilingHeight, kRoomFar) - lamp.LocalPosition()};
   furniture.GetObject().Add<LampGlow>(light, furniture);
   for (Renderer* thing : _apart) thing->GetObject().Add<LampGlow>(light, *thing);

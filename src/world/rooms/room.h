@@ -1,12 +1,16 @@
 #pragma once
 
 #include "world/building/plan.h"
-#include "world/rooms/spot.h"
+#include "world/kit/spot.h"
 #include "world/rooms/surfaces.h"
 
 namespace ondrevo {
 
 struct Furnishing;
+
+/// A room's inner walls. `Back` (z = 0) is what one sees through the picture window, and is on the left from the
+/// outer corner; `Side` (x = 0) is on the right. Both are measured from the corner that they share.
+enum class Wall { Back, Side };
 
 /// Gathers what one room holds in one time, and merges it into a few meshes. It shades the floor under whatever
 /// stands on it and the wall behind whatever is near it.

@@ -42,6 +42,7 @@ Furnishing Furnish(Object& cell, Quarter quarter, Era era) {
 }
 
 void BuildRooms(Scene& scene) {
+  scene.Single<QVGameManager>().cellLightIntensity = 1.5F;
   for (const Quarter quarter : kQuarters) {
     if (FloorOf(quarter) == kRoofFloor) continue;
     for (const Era era : kEras) {

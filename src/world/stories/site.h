@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "world/building/plan.h"
+#include "world/kit/spot.h"
 
 namespace ondrevo {
 
@@ -22,17 +23,5 @@ struct Site {
 constexpr Site InPast(Quarter quarter) { return {quarter, Era::Past}; }
 constexpr Site InPresent(Quarter quarter) { return {quarter, Era::Present}; }
 constexpr Site OnStreet(Era era) { return {std::nullopt, era}; }
-
-/// A place to stand, and the way to face there. In a quarter, yaw 0 looks out of the right face, 90 out of the left
-/// face, and 45 towards the outer corner.
-struct Spot {
-  Vec3 position{0};
-  float yaw = 0;
-
-  /// The spot this far ahead, and this far to the right, facing the same way or turned.
-  Spot Beside(float ahead, float right, float turn = 0) const {
-    return {position + FromEuler({0, yaw, 0}) * Vec3(right, 0, ahead), yaw + turn};
-  }
-};
 
 }  // namespace ondrevo

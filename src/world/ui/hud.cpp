@@ -18,17 +18,17 @@ namespace ondrevo::ui {
 namespace {
 
 constexpr float kInset = 62;
-constexpr Spot kOptionsSpot{{kInset, -kInset}, anchors::kTopLeft};
-constexpr Spot kCloseSpot{{-kInset, -kInset}, anchors::kTopRight};
-constexpr Spot kZoomSpot{{kInset, kInset}, anchors::kBottomLeft};
+constexpr Placing kOptionsSpot{{kInset, -kInset}, anchors::kTopLeft};
+constexpr Placing kCloseSpot{{-kInset, -kInset}, anchors::kTopRight};
+constexpr Placing kZoomSpot{{kInset, kInset}, anchors::kBottomLeft};
 /// The book opens and closes from the same corner.
-constexpr Spot kBookSpot{{-kInset, kInset}, anchors::kBottomRight};
-constexpr Spot kPromptSpot{{-76, 88}, anchors::kBottomRight};
+constexpr Placing kBookSpot{{-kInset, kInset}, anchors::kBottomRight};
+constexpr Placing kPromptSpot{{-76, 88}, anchors::kBottomRight};
 /// Just above the banner's hints.
-constexpr Spot kTutorialSpot{{0, 140}, anchors::kBottom};
+constexpr Placing kTutorialSpot{{0, 140}, anchors::kBottom};
 
 /// A round button. A touch on it does not reach the building behind.
-Picture& AddRoundButton(Object& canvas, std::string name, Spot spot, const Sprite& sprite) {
+Picture& AddRoundButton(Object& canvas, std::string name, Placing spot, const Sprite& sprite) {
   Picture& picture = AddPicture(canvas, std::move(name), spot, sprite);
   MakeButton(picture, icons::RoundGlow(), nullptr);
   Scene::Get().Single<QVInputHUB>().buttonsThatBlockTouches.push_back(&picture.GetObject());

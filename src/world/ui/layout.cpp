@@ -6,20 +6,20 @@
 
 namespace ondrevo::ui {
 
-Picture& AddPicture(Object& parent, std::string name, Spot spot, const Sprite& sprite) {
+Picture& AddPicture(Object& parent, std::string name, Placing spot, const Sprite& sprite) {
   auto& picture = AddWidget<Picture>(parent, std::move(name), spot, sprite.Size());
   picture.sprite = sprite;
   return picture;
 }
 
-Label& AddLabel(Object& parent, std::string text, Spot spot, Vec2 size, Label::Style style) {
+Label& AddLabel(Object& parent, std::string text, Placing spot, Vec2 size, Label::Style style) {
   auto& label = AddWidget<Label>(parent, "Label", spot, size);
   label.text = std::move(text);
   label.style = style;
   return label;
 }
 
-Picture& AddShade(Object& parent, Spot spot, Vec2 size) {
+Picture& AddShade(Object& parent, Placing spot, Vec2 size) {
   Picture& shade = AddPicture(parent, "Shade", spot, icons::Shade(size));
   shade.size = size;
   return shade;
@@ -33,7 +33,7 @@ Button& MakeButton(Widget& widget, const Sprite& glow, std::function<void()> onP
   return button;
 }
 
-TextButton AddTextButton(Object& parent, std::string name, std::string text, Spot spot, Weight weight,
+TextButton AddTextButton(Object& parent, std::string name, std::string text, Placing spot, Weight weight,
                          std::function<void()> onPress) {
   struct Look {
     Vec2 size;

@@ -6,13 +6,13 @@
 namespace ondrevo::ui {
 
 /// Where a widget's middle lies: this far from an anchor of its parent.
-struct Spot {
+struct Placing {
   Vec2 offset{0};
   Vec2 anchor = anchors::kMiddle;
 };
 
 template <class Kind = Widget>
-Kind& AddWidget(Object& parent, std::string name, Spot spot, Vec2 size) {
+Kind& AddWidget(Object& parent, std::string name, Placing spot, Vec2 size) {
   Kind& widget = parent.AddChild(std::move(name), Vec3(spot.offset, 0)).template Add<Kind>();
   widget.anchor = spot.anchor;
   widget.size = size;
@@ -20,10 +20,10 @@ Kind& AddWidget(Object& parent, std::string name, Spot spot, Vec2 size) {
 }
 
 /// At the sprite's own size.
-Picture& AddPicture(Object& parent, std::string name, Spot spot, const Sprite& sprite);
-Label& AddLabel(Object& parent, std::string text, Spot spot, Vec2 size, Label::Style style);
+Picture& AddPicture(Object& parent, std::string name, Placing spot, const Sprite& sprite);
+Label& AddLabel(Object& parent, std::string text, Placing spot, Vec2 size, Label::Style style);
 /// A dark cloud to go behind words.
-Picture& AddShade(Object& parent, Spot spot, Vec2 size);
+Picture& AddShade(Object& parent, Placing spot, Vec2 size);
 
 /// Makes a widget's object a button that `glow` lights under the pointer.
 Button& MakeButton(Widget& widget, const Sprite& glow, std::function<void()> onPress);
@@ -40,7 +40,7 @@ struct TextButton {
   Label& label;
 };
 enum class Weight { Main, Minor, Small };
-TextButton AddTextButton(Object& parent, std::string name, std::string text, Spot spot, Weight weight,
+TextButton AddTextButton(Object& parent, std::string name, std::string text, Placing spot, Weight weight,
                          std::function<void()> onPress = nullptr);
 
 }  // namespace ondrevo::ui

@@ -13,8 +13,8 @@ namespace ondrevo::ui {
 namespace {
 
 /// Continue takes Start's place, so that a double click can never reset the game.
-constexpr Spot kFirstChoice{{0, 132}, anchors::kBottom};
-constexpr Spot kSecondChoice{{0, 76}, anchors::kBottom};
+constexpr Placing kFirstChoice{{0, 132}, anchors::kBottom};
+constexpr Placing kSecondChoice{{0, 76}, anchors::kBottom};
 
 void AddLogo(Scene& scene, Object& canvas, QVMainMenuController& menu) {
   Object& title = canvas.AddChild("Title");
