@@ -1,12 +1,8 @@
 // The building from outside, as the player sees it.
 
-#include <fmt/format.h>
-
 #include "controls/look_inside_controller.h"
-#include "core/game.h"
-#include "gallery.h"
+#include "outdoors.h"
 #include "world/building/building.h"
-#include "world/camera_rig.h"
 
 namespace ondrevo {
 namespace {
@@ -15,43 +11,41 @@ void PlaceFloors(const FloorStates& states) {
   for (int floor = 0; floor < kFloorCount; ++floor) Blocks().PlaceFloor(floor, states[floor]);
 }
 
-Building& StartInDaylight(Gallery& gallery, bool day = true) {
+Building& StartAt(Gallery& gallery, Hour hour) {
   Scene& scene = gallery.World();
-  gallery.Run(1);
-  Game().SetTimeOfDayToDay(day, false);
+  gallery.Run(2);
+  SetHour(gallery, hour);
   PlaceFloors({});
-  gallery.Run(0.2F);
   return scene.Single<Building>();
 }
 
-/// Takes the real rig along, since the look-in buttons turn towards it.
-void ShootFromRig(Gallery& gallery, const std::string& label, float height, float yaw) {
-  Scene::Get().Single<CameraRig>().rig->SetPosition(kUp * height).SetEuler({0, yaw, 0});
-  gallery.Run(0);
-  gallery.Shoot(label, View::FromRig(height, yaw));
-}
-
-void ShootAllRound(Gallery& gallery, bool day) {
+void ShootAllRound(Gallery& gallery, Hour hour) {
   gallery.Layout(4, 480, 360);
-  StartInDaylight(gallery, day);
+  StartAt(gallery, hour);
   for (const float height : {14.0F, 7.5F, 1.0F}) {
-    for (int yaw = 0; yaw < 360; yaw += 45) {
-      ShootFromRig(gallery, fmt::format("height {}, bearing {}", height, yaw), height, float(yaw));
-    }
+    for (int yaw = 0; yaw < 360; yaw += 45) ShootFromRig(gallery, height, float(yaw));
   }
 }
 
-View WholeBuilding(float yaw) { return View::Around({0, 9.2F, 0}, 42, yaw, 6); }
+/// With a wide lens, from this side of the neighbouring houses.
+View WholeBuilding(float yaw) {
+  View view = View::Around({0, 9, 0}, 27, yaw, 4);
+  view.fieldOfView = 48;
+  return view;
+}
 
-const Sheet kByDay("building-day", [](Gallery& gallery) { ShootAllRound(gallery, true); });
-const Sheet kByNight("building-night", [](Gallery& gallery) { ShootAllRound(gallery, false); });
+const Sheet kByDay("building-day", [](Gallery& gallery) { ShootAllRound(gallery, Hour::Morning); });
+const Sheet kByNight("building-night", [](Gallery& gallery) { ShootAllRound(gallery, Hour::Night); });
 
 const Sheet kTurning("building-turning", [](Gallery& gallery) {
-  Building& building = StartInDaylight(gallery);
+  Building& building = StartAt(gallery, Hour::Morning);
   building.floorControls[3]->ShowAllCells();
   building.floors[3]->SetLocalEuler({0, 40, 0});
   gallery.Shoot("A floor half turned", View::FromRig(6.5F, 80));
-  gallery.Shoot("From the other side", View::FromRig(7.5F, 280));
+  Blocks().selectedFloor = 3;
+  Blocks().FlashCurrentFloor(true);
+  gallery.Shoot("From the other side, highlighted", View::FromRig(7.5F, 280));
+  Blocks().FlashCurrentFloor(false);
   PlaceFloors({});
   for (const Quarter quarter : {Quarter::Jim, Quarter::May}) {
     QVLookInsideController& lookIn = *building.LookIn(quarter);
@@ -60,13 +54,13 @@ const Sheet kTurning("building-turning", [](Gallery& gallery) {
     lookIn.SetLookInStatusTo(quarter == Quarter::Jim);
   }
   gallery.Run(1.5F);
-  ShootFromRig(gallery, "A look-in, open", 3, 325);
-  ShootFromRig(gallery, "A look-in, closed", 3, 130);
+  ShootFromRig(gallery, 3, 325, "A look-in, open");
+  ShootFromRig(gallery, 3, 130, "A look-in, closed");
 });
 
 const Sheet kAlignments("building-alignments", [](Gallery& gallery) {
   gallery.Layout(4, 500, 800);
-  StartInDaylight(gallery);
+  StartAt(gallery, Hour::Morning);
   const auto shoot = [&](const char* label, const FloorStates& states, float yaw) {
     PlaceFloors(states);
     gallery.Shoot(label, WholeBuilding(yaw));

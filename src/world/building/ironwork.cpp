@@ -8,13 +8,18 @@ namespace {
 using namespace palette;
 
 /// One paint from Jim's balcony to the roof, so that the parts are seen to belong together.
-constexpr Color kEscapePaint = Rgb(0x2f6f73);
-constexpr Color kEscapeTreads = Rgb(0x6fa9a2);
-constexpr Color kPipePaint = Rgb(0x4fa394);
+constexpr Color kEscapePaint = Rgb(0x368a8c);
+constexpr Color kEscapeTreads = Rgb(0x8cc7bd);
+constexpr Color kPipePaint = Rgb(0xc9773f);
 constexpr float kStairWidth = 0.5F;
 constexpr int kSteps = 12;
 
 bool HasDeck(Quarter quarter) { return HasBalcony(quarter) || HasFireEscape(quarter); }
+
+/// The escape is lined up at night, in the present, so there it keeps some of its colour in the dark.
+Model EscapeOnFace(const Model& part, Era era) {
+  return ToFace(era == Era::Present ? part.Glowing(0.6F) : part, Face::Left);
+}
 
 Model Bar(Vec3 from, Vec3 to, Color paint, float radius = 0.016F) { return Rod(from, to, radius, paint, 3); }
 
@@ -116,17 +121,18 @@ Model PipeLength(float bottom, float top) {
 
 Model Deck(Quarter quarter, Era era) {
   if (!HasDeck(quarter)) return {};
-  return ToFace(HasBalcony(quarter) ? Balcony(era) : Landing(), Face::Left);
+  return HasBalcony(quarter) ? ToFace(Balcony(era), Face::Left) : EscapeOnFace(Landing(), era);
 }
 
 Model Railings(Quarter quarter, Era era) {
   if (!HasDeck(quarter)) return {};
-  return ToFace(HasBalcony(quarter) ? BalconyRailings(quarter, era) : DeckRailings(0.58F, kEscapePaint), Face::Left);
+  const Model railings = HasBalcony(quarter) ? BalconyRailings(quarter, era) : DeckRailings(0.58F, kEscapePaint);
+  return HasFireEscape(quarter) ? EscapeOnFace(railings, era) : ToFace(railings, Face::Left);
 }
 
 Model Stair(Quarter quarter, Era era) {
   if (!HasFireEscape(quarter) || FloorOf(quarter) == kRoofFloor) return {};
-  if (quarter != kMissingFlight || era == Era::Present) return ToFace(Steps(FlightOf(quarter), kSteps), Face::Left);
+  if (quarter != kMissingFlight || era == Era::Present) return EscapeOnFace(Steps(FlightOf(quarter), kSteps), era);
   return ToFace(Steps(FlightOf(quarter), 2) + Barrier({2.1F, 0, 0.95F}), Face::Left);
 }
 

@@ -184,7 +184,8 @@ Model Curtains(Quarter quarter, Era era) {
     all += ToFace(Mapped(pair + Valance(opening, era, cloth), [](Vec3 p) { return Vec2(p) / kPatternSize; }),
                   opening.face);
   }
-  return all;
+  // The room's lamp shines through them.
+  return all.Glowing(0.45F);
 }
 
 Patch DoorLight(Patch leaf) { return {leaf.from + 0.12F, leaf.to - 0.12F, leaf.bottom + 0.5F, leaf.top - 0.14F}; }
