@@ -24,6 +24,23 @@ class Renderer;
 class RestorablePowerBox;
 struct SaveData;
 
+/// The game state, which also counts how often it has been set: whoever borrows it for a while can then tell whether
+/// another has taken it over, even with the same value.
+class CountedState {
+ public:
+  CountedState& operator=(GameState state) {
+    _state = state;
+    ++_timesSet;
+    return *this;
+  }
+  operator GameState() const { return _state; }
+  unsigned TimesSet() const { return _timesSet; }
+
+ private:
+  GameState _state = GameState::Splash;
+  unsigned _timesSet = 0;
+};
+
 /// The single manager of the game: its state, its settings and its progress, and the services that everything shares.
 /// Its work is spread over game_manager.cpp (start-up), game_sound.cpp, game_atmosphere.cpp and game_saves.cpp.
 class QVGameManager final : public Component, public GameProgress {
@@ -34,7 +51,7 @@ class QVGameManager final : public Component, public GameProgress {
   QVGameManager() { canRotateCamera = canRotateFloor = true; }
 
   // State.
-  State gameState = State::Splash;
+  CountedState gameState;
   int puzzleJustCompleteId = 0;
   bool lookInActiveRightNow = false;
   bool isTriggerHeldDown = false;

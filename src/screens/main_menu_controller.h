@@ -54,6 +54,9 @@ class QVMainMenuController final : public Component {
   void UpdateSubtitleColor(float val) const;
   void LogoFadeOutDone() const;
 
+  /// The two on the benches of the title screen.
+  void ShowCouple(bool show) const;
+
  private:
   void Started() override;
   void ShowMainMenuNow(float delay);
@@ -64,7 +67,6 @@ class QVMainMenuController final : public Component {
   void Choose(bool newGame);
   static void ShowButton(Object& button, Label& label, bool show, float growSeconds = 0);
   void HideChoices() const;
-  void ShowCouple(bool show) const;
   Tween& FadeTitle(float from, float to, float seconds);
   /// Returns how long it takes.
   float FadeToBlackIf(bool withVignette) const;

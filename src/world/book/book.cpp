@@ -7,6 +7,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/renderer.h"
 #include "photos/camera_sway.h"
+#include "photos/capture_screenshot.h"
 #include "photos/photo_book_manager.h"
 #include "photos/photo_catalogue.h"
 #include "photos/photo_wall_manager.h"
@@ -220,6 +221,7 @@ void BuildPhotoBook(Scene& scene) {
   wall.photosToNudgeFor = {"3-0-1", "9-1-0"};
 
   scene.Single<QVTakeCachedPhoto>().mainCamera = rig.camera;
+  scene.Single<QVCaptureScreenshot>().postProcessVolume = rig.volume;
 }
 
 }  // namespace ondrevo
