@@ -166,7 +166,11 @@ void SceneLoad(benchmark::State& state) {
 }
 
 benchmark::internal::Benchmark* Add(const char* name, void (*run)(benchmark::State&), int iterations) {
-  return benchmark::RegisterBenchmark(name, run)->Iterations(iterations)->UseRealTime()->Unit(benchmark::kMillisecond);
+  return benchmark::RegisterBenchmark(name, run)
+      ->Iterations(iterations)
+      ->MeasureProcessCPUTime()
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void main() {
 
 #ifdef SMOOTH_EDGES
   // Blending along an edge, never across it, takes away its stairs and leaves it sharp.
-  vec2 along = vec2(-slope.y, slope.x) * uPixel * (0.8 * inversesqrt(dot(slope, slope) + 0.01));
+  vec2 along = vec2(-slope.y, slope.x) * uPixel * (0.9 * inversesqrt(dot(slope, slope) + 0.01));
   vec3 color = 0.5 * (Look(uv + along) + Look(uv - along));
 #ifdef SMOOTH_FARTHER
   vec3 farther = 0.5 * color + 0.25 * (Look(uv + along * 2.5) + Look(uv - along * 2.5));
@@ -71,7 +71,7 @@ void main() {
 
 #ifdef EDGES
   // It gathers on the darker side of an edge.
-  pigment += clamp(dot(around, vec4(0.25)) - dot(color, kLuma), 0.0, 0.08) * uEdges.y;
+  pigment += clamp(3.0 * (dot(around, vec4(0.25)) - dot(color, kLuma)), 0.0, 0.085) * uEdges.y;
 #endif
 #ifdef BLUR
   float unfocused = min(uBlur * 2.5, 1.0);
@@ -79,7 +79,7 @@ void main() {
   pigment *= 1.0 - unfocused;
 #endif
 #ifdef GLOW
-  color += texture(uSoft, uv).rgb * (1.0 - color) * 0.62;
+  color += texture(uSoft, uv).rgb * (1.0 - color) * 0.85;
 #endif
 #ifdef PAPER
   pigment -= Sheet(uPaper, uPaperLay).g * uPaperPowers.x;

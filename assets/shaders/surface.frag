@@ -92,11 +92,11 @@ vec3 Shoulder(vec3 color) {
   return min(color, 0.78) + over * (1.0 - over * (1.65 - over));
 }
 
-// The greys of an old print: brown in the shadows, cream in the lights, and a little harder than life.
+// The greys of an old print: umber in the shadows, which have faded, and cream in the lights.
 vec3 Drained(vec3 color) {
   float grey = saturate(dot(color, kLuma));
-  grey = mix(grey, grey * grey * (3.0 - 2.0 * grey), 0.22);
-  return grey * mix(uDrainTint * uDrainTint, uDrainTint, grey) * 1.04;
+  grey += 0.035 + grey * (0.1 - 0.135 * grey);
+  return grey * uDrainTint * mix(vec3(1.0, 0.95, 0.98), vec3(1.0), grey);
 }
 
 void main() {
@@ -142,7 +142,8 @@ void main() {
 #endif
 
   float past = step(0.001, world.z + uDrain.y * 1000.0);
-  color = mix(color, Drained(color), past * uDrain.x * (1.0 - vWorldVivid.w));
+  // Lamplight keeps a memory of its amber.
+  color = mix(color, Drained(color), past * uDrain.x * (1.0 - max(vWorldVivid.w, 0.3 * glow)));
 
 #if defined(CUT) || defined(SPHERES)
   float edge = saturate(2.0 - 2.0 * inMask / kEdgeWidth) * uEdgeColor.a;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <functional>
 #include <map>
 #include <string>

@@ -24,7 +24,7 @@ enum SoftenFeature : unsigned { kShrink = 1U << 0, kOnlyGlow = 1U << 1 };
 constexpr float kUsualHeight = 720;
 /// The soft picture is this many times narrower and lower than the sharp one.
 constexpr int kShrinkage = 4;
-constexpr float kGlowSpread = 1.7F;
+constexpr float kGlowSpread = 2.1F;
 constexpr float kBlurSpread = 1.3F;
 constexpr std::array kBrushScales{1.0F, 1.5F, 2.2F};
 
@@ -141,7 +141,7 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
       .Bind("uSoft", soft)
       .Set("uFlip", destination.rowsFromTop ? 1.0F : 0.0F)
       .Set("uSize", Vec2(size))
-.Set("uPixel", pixel)
+      .Set("uPixel", pixel)
       .Set("uEdges", Vec2(effects.wash.edgeSize, effects.wash.edgePower))
       .Set("uBlur", effects.blur)
       .Set("uTube", effects.tube)
