@@ -1,6 +1,8 @@
 #include "world/building/building.h"
 
 #include "controls/interaction_manager.h"
+#include "core/game_manager.h"
+#include "engine/render/light.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -65,18 +67,37 @@ void AddQuarter(Building& building, Quarter quarter) {
   }
 }
 
+/// Lamplight for whoever stands on the roof or a balcony at night. `reach` is in the quarter's frame.
+void AddNightLight(Scene& scene, Quarter quarter, Vec3 position, const Bounds& reach) {
+  auto& light = scene.Single<Building>().FrameOf(quarter).AddChild("Night Light", position).Add<Light>();
+  light.color = palette::Lamplight;
+  light.range = 4.5F;
+  light.reach = {reach.min - position, reach.max - position};
+  scene.Single<QVGameManager>().cellLights.push_back(&light);
+}
+
+void AddNightLights(Scene& scene, Quarter quarter) {
+  constexpr float kDeckEdge = kQuarterSize + kDeckDepth;
+  if (FloorOf(quarter) == kRoofFloor) {
+    AddNightLight(scene, quarter, {4.2F, 2.2F, 3.8F}, {{0, -0.1F, 0}, {kDeckEdge, kStoreyHeight, kQuarterSize + 0.3F}});
+  } else if (HasBalcony(quarter)) {
+    AddNightLight(scene, quarter, OnFace(Face::Left, 3.6F, 2.2F, 2),
+                  {{kQuarterSize + 0.1F, 0, 0}, {kDeckEdge, 2, kQuarterSize}});
+  }
+}
+
 /// A veil of light around the storey, brightest along its top and bottom.
 Model HighlightVeil(float height) {
   constexpr float kOut = 0.2F;
   constexpr float kFade = 0.7F;
-  const Color light = palette::Lamplight;
+  const Color light = Mix(palette::Lamplight, palette::Flame, 0.5F);
   const auto band = [&](float bottom, float top, float bottomAlpha, float topAlpha) {
     return Plate({-kQuarterSize - kOut, kQuarterSize + kOut, bottom, top}, kQuarterSize + kOut, light)
         .Painted([&](const Vertex& vertex) {
           return WithAlpha(light, vertex.position.y > (bottom + top) / 2 ? topAlpha : bottomAlpha);
         });
   };
-  const Model edge = band(-0.1F, -0.03F, 0.95F, 0.95F) + band(-0.03F, kFade, 0.45F, 0);
+  const Model edge = band(-0.1F, 0, 1, 1) + band(0, kFade, 0.6F, 0);
   return (edge + edge.Scaled({1, -1, 1}).Up(height - 0.23F)).Around(kQuartersPerFloor);
 }
 
@@ -144,7 +165,10 @@ void BuildBuilding(Scene& scene) {
   blocks.minHeight = 0;
   blocks.maxHeight = kHighestCamera;
   for (int floor = 0; floor < kFloorCount; ++floor) AddFloor(building, blocks, floor);
-  for (const Quarter quarter : kQuarters) AddQuarter(building, quarter);
+  for (const Quarter quarter : kQuarters) {
+    AddQuarter(building, quarter);
+    AddNightLights(scene, quarter);
+  }
   AddLookIns(scene, building);
 }
 

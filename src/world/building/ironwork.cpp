@@ -8,17 +8,20 @@ namespace {
 using namespace palette;
 
 /// One paint from Jim's balcony to the roof, so that the parts are seen to belong together.
-constexpr Color kEscapePaint = Rgb(0x368a8c);
+constexpr Color kEscapePaint = Rgb(0x337f82);
 constexpr Color kEscapeTreads = Rgb(0x8cc7bd);
 constexpr Color kPipePaint = Rgb(0xc9773f);
 constexpr float kStairWidth = 0.5F;
 constexpr int kSteps = 12;
 
+/// The landing by the roof is short, and leaves the edge free for sitting on.
+float DeckEnd(Quarter quarter) { return FloorOf(quarter) == kRoofFloor ? 1.5F : kDeckTo; }
+
 bool HasDeck(Quarter quarter) { return HasBalcony(quarter) || HasFireEscape(quarter); }
 
 /// The escape is lined up at night, in the present, so there it keeps some of its colour in the dark.
 Model EscapeOnFace(const Model& part, Era era) {
-  return ToFace(era == Era::Present ? part.Glowing(0.6F) : part, Face::Left);
+  return ToFace(era == Era::Present ? part.Glowing(0.22F) : part, Face::Left);
 }
 
 Model Bar(Vec3 from, Vec3 to, Color paint, float radius = 0.016F) { return Rod(from, to, radius, paint, 3); }
@@ -32,10 +35,10 @@ Model Railing(Vec3 from, Vec3 to, float spacing, Color paint) {
 }
 
 /// The front and the two ends of a deck, in the wall's space.
-Model DeckRailings(float spacing, Color paint) {
+Model DeckRailings(Quarter quarter, float spacing, Color paint) {
   constexpr float kFront = kDeckDepth - 0.03F;
   const Vec3 near(kDeckFrom + 0.03F, 0, kFront);
-  const Vec3 far(kDeckTo - 0.03F, 0, kFront);
+  const Vec3 far(DeckEnd(quarter) - 0.03F, 0, kFront);
   const Vec3 back(0, 0, 0.05F - kFront);
   const Model post = Rod(near, near + Vec3(0, kRailingHeight + 0.08F, 0), 0.04F, paint);
   return Railing(near, far, spacing, paint) + Railing(near + back, near, spacing, paint) +
@@ -69,14 +72,14 @@ Model Balcony(Era era) {
 Model BalconyRailings(Quarter quarter, Era era) {
   constexpr int kBays = 12;
   const Color paint = quarter == Quarter::Jim ? kEscapePaint : PaintIn(era, Darker(StyleOf(quarter).joinery, 0.25F));
-  const Model railings = DeckRailings((kDeckTo - kDeckFrom) / kBays, paint);
+  const Model railings = DeckRailings(quarter, (kDeckTo - kDeckFrom) / kBays, paint);
   return era == Era::Past ? railings + Scrollwork(kBays, paint) : railings;
 }
 
-Model Landing() {
-  const Patch edge{kDeckFrom, kDeckTo, -0.08F, 0.004F};
+Model Landing(Quarter quarter) {
+  const Patch edge{kDeckFrom, DeckEnd(quarter), -0.08F, 0.004F};
   const Model planks =
-      Ground({kDeckFrom + 0.06F, 0.12F}, {kDeckTo - 0.06F, 0.27F}, 0.008F, kEscapeTreads).Repeated(5, {0, 0, 0.2F});
+      Ground({kDeckFrom + 0.06F, 0.12F}, {edge.to - 0.06F, 0.27F}, 0.008F, kEscapeTreads).Repeated(5, {0, 0, 0.2F});
   return Block(edge, kDeckDepth, kEscapePaint) + planks;
 }
 
@@ -121,12 +124,13 @@ Model PipeLength(float bottom, float top) {
 
 Model Deck(Quarter quarter, Era era) {
   if (!HasDeck(quarter)) return {};
-  return HasBalcony(quarter) ? ToFace(Balcony(era), Face::Left) : EscapeOnFace(Landing(), era);
+  return HasBalcony(quarter) ? ToFace(Balcony(era), Face::Left) : EscapeOnFace(Landing(quarter), era);
 }
 
 Model Railings(Quarter quarter, Era era) {
   if (!HasDeck(quarter)) return {};
-  const Model railings = HasBalcony(quarter) ? BalconyRailings(quarter, era) : DeckRailings(0.58F, kEscapePaint);
+  const Model railings =
+      HasBalcony(quarter) ? BalconyRailings(quarter, era) : DeckRailings(quarter, 0.58F, kEscapePaint);
   return HasFireEscape(quarter) ? EscapeOnFace(railings, era) : ToFace(railings, Face::Left);
 }
 
@@ -138,7 +142,7 @@ Model Stair(Quarter quarter, Era era) {
 
 Model DeckShadowCaster(Quarter quarter) {
   if (!HasDeck(quarter)) return {};
-  return ToFace(BoxBetween({kDeckFrom, -0.07F, 0}, {kDeckTo, -0.05F, kDeckDepth - 0.05F}, White), Face::Left);
+  return ToFace(BoxBetween({kDeckFrom, -0.07F, 0}, {DeckEnd(quarter), -0.05F, kDeckDepth - 0.05F}, White), Face::Left);
 }
 
 Model DrainPipe(Quarter quarter) {

@@ -185,7 +185,7 @@ Model Curtains(Quarter quarter, Era era) {
                   opening.face);
   }
   // The room's lamp shines through them.
-  return all.Glowing(0.45F);
+  return all.Glowing(0.28F);
 }
 
 Patch DoorLight(Patch leaf) { return {leaf.from + 0.12F, leaf.to - 0.12F, leaf.bottom + 0.5F, leaf.top - 0.14F}; }
