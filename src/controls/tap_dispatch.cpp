@@ -54,9 +54,7 @@ void TapThroughSecurityCamera(const Object& hit) {
 
 void TapInBook(Object& hit) {
   QVPhotoWallManager& wall = *QVPhotoWallManager::instance;
-  // The building has things called "Photo" too, and they can be hit past the edge of the book.
-  const bool isPhotograph = hit.name.find("Photo") != std::string::npos && hit.GetAbove<QVPhotoManager>();
-  if (isPhotograph && !wall.ShouldPausePlayersControl) wall.TappedOnAPhoto(hit);
+  if (hit.name.find("Photo") != std::string::npos && !wall.ShouldPausePlayersControl) wall.TappedOnAPhoto(hit);
 }
 
 /// Whether it is the close icon of one of a computer's pages from `first` to `last`.

@@ -158,6 +158,18 @@ TEST_P(TapsOnEveryDevice, EveryLookInOfTheTableOpensAndClosesAgain) {
   }
 }
 
+TEST_P(TapsOnEveryDevice, ARevealIsConfirmedThroughAndTheBookClosed) {
+  PlayOn(GetParam());
+  Start();
+  QVPhotoWallManager& wall = *QVPhotoWallManager::instance;
+  wall.UnlockPhotoWithName("7-0-0");
+  wall.RevealPhotoWithName("7-0-1", "7-0-0", kNone, false);
+  TakePhotos();
+  Until(State::InGame);
+  EXPECT_TRUE(wall.Photo("7-0-0").photoHasBeenRevealed);
+  EXPECT_FALSE(wall.IsPhotoWallBeingDisplayed);
+}
+
 TEST_P(TapsOnEveryDevice, ASecurityCameraIsSteeredToWhatItIsToTap) {
   PlayOn(GetParam());
   Start();
