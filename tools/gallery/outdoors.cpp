@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include "core/game.h"
+#include "engine/time/tween.h"
 
 namespace ondrevo {
 
 void SetHour(Gallery& gallery, Hour hour) {
   const bool day = hour == Hour::Morning || hour == Hour::Afternoon;
   Game().gameState = State::IgnoreMe;
+  tween::Cancel(*Game().mainCameraObject);
   Game().gameSectionIntro = hour == Hour::Night;
   Game().gameSectionMorning = hour == Hour::Morning;
   Game().gameSectionAfternoon = hour == Hour::Afternoon;

@@ -10,23 +10,30 @@ using namespace palette;
 constexpr Color kLampGreen = Rgb(0x37474a);
 
 Model Post() {
-  return Lathe({{0.15F, 0}, {0.13F, 0.12F}, {0.09F, 0.2F}, {0.08F, 0.75F}, {0.1F, 0.8F}, {0.048F, 0.92F}, {0.036F, 3.3F},
-                {0.07F, 3.38F}, {0, 3.56F}},
+  return Lathe({{0.15F, 0},
+                {0.13F, 0.12F},
+                {0.09F, 0.2F},
+                {0.08F, 0.75F},
+                {0.1F, 0.8F},
+                {0.048F, 0.92F},
+                {0.036F, 3.1F},
+                {0.07F, 3.18F},
+                {0, 3.36F}},
                kLampGreen, 6);
 }
 
 Model LampArm(Era era) {
   if (era == Era::Present) {
     const Model shade = Lathe({{0.27F, 0}, {0.2F, 0.11F}, {0.05F, 0.2F}, {0, 0.2F}}, Slate);
-    return Tube(Curve({0, 2.75F, 0}, {0, 3.6F, 0.2F}, kLampBulb + kUp * 0.24F), 0.028F, kLampGreen, 4) +
+    return Tube(Curve({0, 2.6F, 0}, {0, 3.5F, 0.25F}, kLampBulb + kUp * 0.24F), 0.028F, kLampGreen, 4) +
            (shade.Up(0.05F) + Ellipsoid({0.2F, 0.11F, 0.2F}, Lamplight).Up(0.04F).Glowing()).At(kLampBulb);
   }
   const Model glass = Taper({0.17F, 0.17F}, {0.3F, 0.3F}, 0.32F, Lamplight).Glowing().Vivid(0.5F);
   const Model bars = Rod({0.085F, 0, 0.085F}, {0.15F, 0.32F, 0.15F}, 0.014F, kLampGreen, 3).Around(4);
   const Model lantern = glass + bars + Taper({0.38F, 0.38F}, {0.06F, 0.06F}, 0.16F, kLampGreen).Up(0.32F) +
                         Taper({0.04F, 0.04F}, {0.2F, 0.2F}, 0.06F, kLampGreen).Up(-0.06F);
-  return Tube(Curve({0, 3, 0}, {0, 3.85F, 0.55F}, kLampBulb + kUp * 0.3F), 0.024F, kLampGreen, 4) +
-         Torus(0.13F, 0.016F, kLampGreen, 8, 3).Rolled(90).At(0, 3.06F, 0.2F) + lantern.At(kLampBulb - kUp * 0.16F);
+  return Tube(Curve({0, 2.7F, 0}, {0, 3.7F, 0.7F}, kLampBulb + kUp * 0.3F), 0.024F, kLampGreen, 4) +
+         Torus(0.13F, 0.016F, kLampGreen, 8, 3).Rolled(90).At(0, 3.06F, 0.15F) + lantern.At(kLampBulb - kUp * 0.16F);
 }
 
 /// A lump of leaves, sunny above and dark below.
@@ -46,13 +53,14 @@ Model Newspaper() {
 
 Model Bench(Era era) {
   constexpr float kLength = 1.6F;
-  const Color wood = era == Era::Past ? Pine : Teak;
+  const Color wood = era == Era::Past ? Walnut : Teak;
   const Model slat = Slab({kLength, 0.035F, 0.12F}, wood, 0.012F);
-  const Model end = Tube({{0, 0, 0.22F}, {0, 0.4F, 0.2F}, {0, 0.62F, 0.22F}, {0, 0.66F, 0.1F}, {0, 0.64F, -0.28F}}, 0.024F,
-                         kLampGreen, 4) +
+  const Model end = Tube({{0, 0, 0.22F}, {0, 0.4F, 0.2F}, {0, 0.62F, 0.22F}, {0, 0.66F, 0.1F}, {0, 0.64F, -0.28F}},
+                         0.024F, kLampGreen, 4) +
                     Tube({{0, 0, -0.32F}, {0, 0.4F, -0.23F}, {0, 0.92F, -0.34F}}, 0.026F, kLampGreen, 4);
   return slat.At(0, 0.41F, -0.13F).Repeated(3, {0, 0, 0.14F}) +
-         slat.Pitched(78).At(0, 0.58F, -0.25F).Repeated(3, {0, 0.135F, -0.028F}) + end.At(kLength / 2 - 0.06F, 0, 0).MirroredX();
+         slat.Pitched(78).At(0, 0.58F, -0.25F).Repeated(3, {0, 0.135F, -0.028F}) +
+         end.At(kLength / 2 - 0.06F, 0, 0).MirroredX();
 }
 
 Model StreetLamp(Era era) { return Post() + LampArm(era); }
@@ -85,9 +93,10 @@ Model Hydrant(Era era) {
 }
 
 Model Bin(Era era) {
-  if (era == Era::Past) return Lathe({{0.2F, 0}, {0.25F, 0.6F}, {0.28F, 0.61F}, {0.1F, 0.7F}, {0, 0.75F}}, Steel).Shaded();
-  return Taper({0.36F, 0.4F}, {0.46F, 0.5F}, 0.72F, Teal).Shaded() + Slab({0.5F, 0.07F, 0.54F}, Darker(Teal)).Up(0.72F) +
-         Disc(0.09F, White, 6).At(0, 0.45F, 0.24F);
+  if (era == Era::Past)
+    return Lathe({{0.2F, 0}, {0.25F, 0.6F}, {0.28F, 0.61F}, {0.1F, 0.7F}, {0, 0.75F}}, Steel).Shaded();
+  return Taper({0.36F, 0.4F}, {0.46F, 0.5F}, 0.72F, Teal).Shaded() +
+         Slab({0.5F, 0.07F, 0.54F}, Darker(Teal)).Up(0.72F) + Disc(0.09F, White, 6).At(0, 0.45F, 0.24F);
 }
 
 Model Bollard(Era era) {
@@ -116,10 +125,12 @@ Model NewspaperStand(Era era) {
 }
 
 Model BusStopSign() {
-  const Model bus = Quad({0.26F, 0.14F}, Ink) + Quad({0.05F, 0.05F}, White).At(-0.08F, 0.025F, 0.003F).Repeated(3, {0.08F, 0, 0}) +
+  const Model bus = Quad({0.26F, 0.14F}, Ink) +
+                    Quad({0.05F, 0.05F}, White).At(-0.08F, 0.025F, 0.003F).Repeated(3, {0.08F, 0, 0}) +
                     Disc(0.03F, Ink, 6).At(0.075F, -0.08F, 0).MirroredX();
   const Model face = Disc(0.26F, Red, 12) + Disc(0.2F, White, 12).At(0, 0, 0.004F) + bus.At(0, 0.01F, 0.008F);
-  return Cone(0.04F, 0.025F, 2.1F, Iron, 5) + face.At(0, 2.25F, 0.03F).Around(2) + Box({0.28F, 0.38F, 0.09F}, Paper).Up(1.2F);
+  return Cone(0.04F, 0.025F, 2.1F, Iron, 5) + face.At(0, 2.25F, 0.03F).Around(2) +
+         Box({0.28F, 0.38F, 0.09F}, Paper).Up(1.2F);
 }
 
 Model DogHouse() {
@@ -174,7 +185,8 @@ Model Tree(float height, Color leaves, unsigned seed) {
 }
 
 Model Poplar(float height, Color leaves) {
-  const Model crown = Lathe({{0, 0.12F}, {0.12F, 0.26F}, {0.125F, 0.5F}, {0.07F, 0.82F}, {0, 1}}, leaves, 6).Shaded(0.45F);
+  const Model crown =
+      Lathe({{0, 0.12F}, {0.12F, 0.26F}, {0.125F, 0.5F}, {0.07F, 0.82F}, {0, 1}}, leaves, 6).Shaded(0.45F);
   return (Rod({0, 0, 0}, {0, 0.2F, 0}, 0.02F, Walnut) + crown).Scaled(height);
 }
 

@@ -6,10 +6,10 @@
 /// What stands about on pavements. Each stands on the origin and faces +z.
 namespace ondrevo::street {
 
-/// The same bench, newly painted in the past and weathered in the present.
+/// The same bench, darkly varnished in the past and bleached in the present.
 Model Bench(Era era);
 /// Where the light of a `StreetLamp` comes from.
-inline constexpr Vec3 kLampBulb{0, 3.05F, 0.95F};
+inline constexpr Vec3 kLampBulb{0, 2.9F, 1.2F};
 /// A post whose arm carries a lantern in the past, and a flat shade in the present.
 Model StreetLamp(Era era);
 /// A post with both, the lantern towards +z.

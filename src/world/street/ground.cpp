@@ -91,7 +91,8 @@ Model Markings(Era era) {
   const Color paint = Rgb(0xdedad0);
   const Model dash = Patch({1, kMiddle - 0.08F}, {2.8F, kMiddle + 0.08F}, kLevel, paint);
   const Model stripe = Patch({7.4F, kNearKerb + 0.5F}, {9.6F, kNearKerb + 1}, kLevel, paint);
-  return dash.Repeated(2, {3.2F, 0, 0}) + dash.At(17, 0, 0).Repeated(12, {3.6F, 0, 0}) + stripe.Repeated(6, {0, 0, 0.9F});
+  return dash.Repeated(2, {3.2F, 0, 0}) + dash.At(17, 0, 0).Repeated(12, {3.6F, 0, 0}) +
+         stripe.Repeated(6, {0, 0, 0.9F});
 }
 
 void BuildHalf(Site& site, Era era) {
@@ -125,9 +126,10 @@ void BuildHalf(Site& site, Era era) {
   Place(site.root, "Kerbs", InHalf(plain, era));
 
   const Color fields = Rgb(0x8a9484);
-  site.Add("Outskirts", InHalf(Patch({kTownEdge - 1, 0}, {kWorldEdge, kTownEdge - 1}, kRoadLevel - 0.1F, fields).MirroredX() +
-                                   Patch({-kWorldEdge, kTownEdge - 1}, Vec2(kWorldEdge), kRoadLevel - 0.1F, fields),
-                               era));
+  const float level = kRoadLevel - 0.1F;
+  const Model outskirts = Patch({kTownEdge - 1, 0}, {kWorldEdge, kTownEdge - 1}, level, fields).MirroredX() +
+                          Patch({-kWorldEdge, kTownEdge - 1}, Vec2(kWorldEdge), level, fields);
+  site.Add("Outskirts", InHalf(outskirts, era).Vivid(kSkyVividness));
 }
 
 }  // namespace

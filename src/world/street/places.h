@@ -21,13 +21,13 @@ struct Spot {
 };
 
 // The benches of the title screen, seen from bearing 270. Whoever sits on one is put at its place.
-inline constexpr Spot kPresentBench{{7.9F, kPavementLevel, -1.25F}, 90};
-inline constexpr Spot kPastBench{{7.9F, kPavementLevel, 1.25F}, 90};
+inline constexpr Spot kPresentBench{{7.9F, kPavementLevel, -1.7F}, 90};
+inline constexpr Spot kPastBench{{7.9F, kPavementLevel, 1.7F}, 90};
 
 // Kept clear for people. All are in the past.
 /// These two face each other at bearing 245.
-inline constexpr Spot kBastard{{8.15F, kPavementLevel, 3.35F}, 0};
-inline constexpr Spot kHussy{{8.15F, kPavementLevel, 4}, 180};
+inline constexpr Spot kBastard{{8.15F, kPavementLevel, 3.45F}, 0};
+inline constexpr Spot kHussy{{8.15F, kPavementLevel, 4.1F}, 180};
 /// The kennel is at bearing 220, and its dog sits before it and looks at the couple.
 inline constexpr Spot kDogHouse{{6.3F, kPavementLevel, 7.6F}, 135};
 inline constexpr Spot kDog{{7.15F, kPavementLevel, 6.75F}, 145};

@@ -26,13 +26,17 @@ class Site {
 
   /// Adds a model that is in world space already. What glows in it shines at night, and snow settles on it.
   Renderer& Add(std::string name, const Model& model);
-  /// Adds only the snow that would lie on a model.
-  void AddSnow(const Model& model);
+  /// Adds the snow that would lie on what a renderer draws.
+  void AddSnow(const Renderer& renderer);
   /// Adds a glow that is there only at night.
   Renderer& AddGlow(std::string name, const Model& model);
   /// Puts smoke on a chimney; chance decides whether it is lit.
   void AddSmoke(Vec3 position);
 };
+
+/// How much of its colour the far air keeps in the past, which would otherwise lie under a brown sky.
+inline constexpr float kSkyVividness = 0.55F;
+inline constexpr float kDistanceVividness = 0.45F;
 
 /// Takes something from the plan to that time's half.
 inline Vec3 InHalf(Vec3 point, Era era) { return era == Era::Past ? point : point * Vec3(1, 1, -1); }

@@ -17,7 +17,7 @@ constexpr int kCloudCount = 48;
 
 /// Hangs a flat picture in the sky, with its face to the building. Angles are degrees from +z and above the horizon.
 Model Hung(const Model& picture, float azimuth, float elevation, float distance) {
-  return picture.At(0, 0, -distance).Pitched(elevation).Turned(azimuth + 180);
+  return picture.At(0, 0, -distance).Pitched(elevation).Turned(azimuth + 180).Vivid(kSkyVividness);
 }
 
 Material SkyMaterial(Blend blend) { return UnlitMaterial(nullptr, blend).SetKeyword("_NO_HAZE", true); }
@@ -77,21 +77,21 @@ Model Moon() {
 
 /// Stars, the moon, and the thin clouds that it lights.
 void AddNightSky(Site& site, QVSkyDomeManager& sky) {
-  constexpr int kStars = 700;
+  constexpr int kStars = 1000;
   constexpr int kWisps = 16;
-  constexpr Vec2 kMoon{-13, 8.5F};
+  constexpr Vec2 kMoon{-14, 10};
   Dice dice(5);
   Model stars;
   for (int i = 0; i < kStars; ++i) {
-    const float elevation = dice.Float(2, 24);
-    const float size = dice.Chance(0.1F) ? dice.Float(0.45F, 0.65F) : dice.Float(0.25F, 0.38F);
+    const float elevation = dice.Float(2, 22);
+    const float size = dice.Chance(0.1F) ? dice.Float(0.55F, 0.75F) : dice.Float(0.32F, 0.45F);
     const Color color = Mix(Rgb(0xfff0c8), Rgb(0xcfe0ff), dice.Float(0, 1));
     const float alpha = dice.Float(0.45F, 1) * std::min(elevation / 9, 1.F);
     stars += Hung(Disc(size, WithAlpha(color, alpha), 4), dice.Float(0, 360), elevation, kStarDistance);
   }
   stars += Hung(Moon(), kMoon.x, kMoon.y, kStarDistance);
   for (int i = 0; i < kWisps; ++i) {
-    const Model wisp = Cloud(dice.Float(50, 85), dice.Float(3.5F, 6), Rgb(0x9aa8d4, 0.42F), Rgb(0x56628f, 0.25F), dice);
+    const Model wisp = Cloud(dice.Float(55, 100), dice.Float(6, 10), Rgb(0x9aa8d4, 0.42F), Rgb(0x56628f, 0.25F), dice);
     const float elevation = i == 0 ? kMoon.y - 2 : dice.Float(2.5F, 12);
     stars += Hung(wisp, kMoon.x + 3 + 360 * float(i) / kWisps, elevation, kStarDistance);
   }
@@ -122,45 +122,45 @@ void AddWeather(Site& site) {
   snow.dropCount = 2800;
   snow.fallSpeed = 0.7F;
   snow.flutter = 0.3F;
-  snow.dropSize = 0.075F;
+  snow.dropSize = 0.1F;
   snow.color = Rgb(0xffffff, 0.95F);
   site.game.snowManager = snow;
 }
 
 void SetColours(QVSkyDomeManager& sky, Daylight& daylight) {
-  sky.materialNightTop = Rgb(0x141c44);
-  sky.materialNightBottom = Rgb(0x4d5f94);
-  daylight.night = {.key = Rgb(0x7688c0),
-                    .keyAngles = {48, 322},
-                    .skyAmbient = Rgb(0x6573a6),
-                    .groundAmbient = Rgb(0x575478),
+  sky.materialNightTop = Rgb(0x16215a);
+  sky.materialNightBottom = Rgb(0x566ca8);
+  daylight.night = {.key = Rgb(0x8494c8),
+                    .keyAngles = {48, 228},
+                    .skyAmbient = Rgb(0x7684b8),
+                    .groundAmbient = Rgb(0x68648a),
                     .vapour = Rgb(0x7f8ab8),
                     .hazeEnd = 175};
 
   sky.materialDayTop = Rgb(0x6fa8dc);
   sky.materialDayBottom = Rgb(0xdde8e8);
-  daylight.morning = {.key = Rgb(0xdcd2ba),
-                      .keyAngles = {42, 305},
-                      .skyAmbient = Rgb(0xb6c2d8),
-                      .groundAmbient = Rgb(0xaca298),
+  daylight.morning = {.key = Rgb(0xccc0a4),
+                      .keyAngles = {42, 236},
+                      .skyAmbient = Rgb(0xc4cee0),
+                      .groundAmbient = Rgb(0xbcb2a6),
                       .vapour = Color(1),
                       .hazeEnd = 190};
 
-  sky.materialAfternoonTop = Rgb(0x7f9fc4);
-  sky.materialAfternoonBottom = Rgb(0xf8d6a4);
-  daylight.afternoon = {.key = Rgb(0xf8c888),
-                        .keyAngles = {30, 412},
-                        .skyAmbient = Rgb(0xb4acbe),
-                        .groundAmbient = Rgb(0xb89a84),
+  sky.materialAfternoonTop = Rgb(0x9aa0dc);
+  sky.materialAfternoonBottom = Rgb(0xffd8a0);
+  daylight.afternoon = {.key = Rgb(0xe8b878),
+                        .keyAngles = {32, 66},
+                        .skyAmbient = Rgb(0xccc0c8),
+                        .groundAmbient = Rgb(0xd0b090),
                         .vapour = Rgb(0xffe8d0),
                         .hazeEnd = 180};
 
-  daylight.snowSkyTop = Rgb(0x2a2c5c);
-  daylight.snowSkyBottom = Rgb(0x80789f);
-  daylight.snow = {.key = Rgb(0x7c84b4),
+  daylight.snowSkyTop = Rgb(0x283068);
+  daylight.snowSkyBottom = Rgb(0x8888b8);
+  daylight.snow = {.key = Rgb(0x8890c0),
                    .keyAngles = daylight.night.keyAngles,
-                   .skyAmbient = Rgb(0x7c80b0),
-                   .groundAmbient = Rgb(0x7a7498),
+                   .skyAmbient = Rgb(0x8c94c0),
+                   .groundAmbient = Rgb(0x8a86a8),
                    .vapour = Rgb(0xa8a6c8),
                    .hazeEnd = 135};
 }
@@ -168,7 +168,7 @@ void SetColours(QVSkyDomeManager& sky, Daylight& daylight) {
 }  // namespace
 
 void BuildSky(Site& site) {
-  Renderer& dome = Place(site.root, "Sky Dome", Sphere(kDomeRadius, Color(1), 12));
+  Renderer& dome = Place(site.root, "Sky Dome", Sphere(kDomeRadius, Color(1), 12).Vivid(kSkyVividness));
   dome.material.twoSided = true;
   auto& sky = dome.GetObject().Add<QVSkyDomeManager>();
   site.game.skyDome = dome.GetObject();

@@ -37,7 +37,8 @@ Model Tenement(Era era, float height, Dice& dice) {
   const Vec3 size(dice.Float(8, 12), height, 8);
   const Color wall(Vec3(dice.Float(0.85F, 1.1F)) + dice.InCube() * 0.05F, 1);
   const Model block = Block(size, wall) + Windows(size, {2.3F, 2.8F}, 3, 0.3F, false, dice);
-  if (era == Era::Present && dice.Chance(0.45F)) return block + Block({3, 1.8F, 3}, kRoof).At(dice.Float(-2, 2), height, 0);
+  if (era == Era::Present && dice.Chance(0.45F))
+    return block + Block({3, 1.8F, 3}, kRoof).At(dice.Float(-2, 2), height, 0);
   return block + Taper({size.x + 0.5F, size.z + 0.6F}, {size.x - dice.Float(0, 5), 0}, 2.8F, kRoof).Up(height) +
          Block({0.9F, 3.8F, 0.9F}, wall).At(dice.Float(-3, 3), height, 0.6F);
 }
@@ -71,8 +72,9 @@ Model Factory() {
 }
 
 Model Crane() {
-  return Block({0.9F, 40, 0.9F}, kRoof) + Block({24, 0.7F, 0.7F}, kRoof).At(6, 35, 0) + Block({2.4F, 2, 1}, kRoof).At(-5, 33, 0) +
-         Rod({0, 40, 0}, {14, 35.5F, 0}, 0.15F, kRoof, 3) + Rod({13, 35, 0}, {13, 27, 0}, 0.15F, kRoof, 3);
+  return Block({0.9F, 40, 0.9F}, kRoof) + Block({24, 0.7F, 0.7F}, kRoof).At(6, 35, 0) +
+         Block({2.4F, 2, 1}, kRoof).At(-5, 33, 0) + Rod({0, 40, 0}, {14, 35.5F, 0}, 0.15F, kRoof, 3) +
+         Rod({13, 35, 0}, {13, 27, 0}, 0.15F, kRoof, 3);
 }
 
 Model Landmark(Era era, int sector) {
@@ -94,7 +96,9 @@ Model Sector(Era era, int sector, Dice& dice) {
     float lowest, highest;
   };
   constexpr Ring kRings[] = {{68, 3, 8, 12.5F}, {88, 3, 10, 16}};
-  const auto angle = [&](int i, int count) { return kSpan * (float(sector) + (float(i) + dice.Float(0.3F, 0.7F)) / float(count)); };
+  const auto angle = [&](int i, int count) {
+    return kSpan * (float(sector) + (float(i) + dice.Float(0.3F, 0.7F)) / float(count));
+  };
   Model town;
   for (const Ring& ring : kRings) {
     for (int i = 0; i < ring.count; ++i) {
@@ -103,7 +107,8 @@ Model Sector(Era era, int sector, Dice& dice) {
     }
   }
   for (int i = 0; i < 2; ++i) {
-    const Model block = era == Era::Present ? Tower(dice) : Tenement(era, dice.Float(13, 19), dice).Scaled({1.5F, 1, 1});
+    const Model block =
+        era == Era::Present ? Tower(dice) : Tenement(era, dice.Float(13, 19), dice).Scaled({1.5F, 1, 1});
     town += Out(block, angle(i, 2), dice.Float(112, 135), dice.Float(-25, 25));
   }
   return town + Out(Landmark(era, sector), angle(0, 1), dice.Float(100, 112), dice.Float(-20, 20));
@@ -129,9 +134,11 @@ Model Hills(float distance, float height, float phase) {
 
 /// Trees between the neighbours' backs and the town.
 void AddBackGardens(Site& site, Era era, Dice& dice) {
-  constexpr Vec2 kClumps[] = {{34, 34}, {43, 32}, {33, 46}, {44, 42}, {-42, 40}, {-34, 47}, {-46, 32}, {0, 44}, {2, 54}};
+  constexpr Vec2 kClumps[] = {{34, 34},  {43, 32},  {33, 46}, {44, 42}, {-42, 40},
+                              {-34, 47}, {-46, 32}, {0, 44},  {2, 54}};
   for (const Vec2 at : kClumps) {
-    const Model tree = Tree(dice.Float(9, 12), Mix(palette::Moss, palette::Olive, dice.Float(0, 1)), unsigned(dice.Below(99)));
+    const Model tree =
+        Tree(dice.Float(9, 12), Mix(palette::Moss, palette::Olive, dice.Float(0, 1)), unsigned(dice.Below(99)));
     site.Add("Tree", InHalf(tree.At(at.x, kPavementLevel, at.y), era));
   }
 }
@@ -142,10 +149,10 @@ void BuildSkyline(Site& site) {
   Dice dice(8);
   for (const Era era : kEras) {
     for (int sector = 0; sector < kSectors; ++sector) {
-      const Model town = InHalf(Sector(era, sector, dice), era);
+      const Model town = InHalf(Sector(era, sector, dice), era).Vivid(kDistanceVividness);
       Renderer& renderer = Place(site.root, "Skyline", town);
       site.game.skyLineObjects.push_back(&renderer);
-      site.AddSnow(town);
+      site.AddSnow(renderer);
       auto& look = renderer.GetObject().Add<QVSetTexture>();
       look.timeShiftAsset = true;
       look.isInPast = era == Era::Past;
@@ -155,7 +162,7 @@ void BuildSkyline(Site& site) {
     }
     AddBackGardens(site, era, dice);
   }
-  Place(site.root, "Hills", Hills(215, 40, 1) + Hills(190, 27, 4)).material =
+  Place(site.root, "Hills", (Hills(215, 40, 1) + Hills(190, 27, 4)).Vivid(kSkyVividness)).material =
       UnlitMaterial(nullptr, Blend::Alpha).SetKeyword("_NO_HAZE", true);
 }
 

@@ -16,6 +16,7 @@ class Street final : public Component {
 };
 
 /// Everything beyond the building's round pavement: roads, neighbours, skyline, sky, weather, light and traffic.
+/// It runs after `BuildBuilding`, whose roof it lets the snow settle on.
 void BuildStreet(Scene& scene);
 
 }  // namespace ondrevo
