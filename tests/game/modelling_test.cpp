@@ -44,7 +44,7 @@ TEST(Modelling, SolidsAreClosedAndFaceOutwards) {
 }
 
 TEST(Rooms, NothingPokesThroughAWallAndNoRoomIsTooDear) {
-  constexpr size_t kMostTriangles = 2600;
+  constexpr size_t kMostTriangles = 3000;
   constexpr float kSlack = 0.05F;
   for (const Quarter quarter : kQuarters) {
     if (FloorOf(quarter) == kRoofFloor) continue;

@@ -9,15 +9,15 @@ using namespace palette;
 Model Workbench() {
   const Model vice =
       Box({0.16F, 0.14F, 0.22F}, Blue) + Rod({-0.12F, 0.05F, 0.14F}, {0.12F, 0.05F, 0.14F}, 0.014F, Silver, 3);
-  return Box({0.09F, 0.82F, 0.09F}, Teak).At(0.82F, 0, 0.25F).MirroredX().MirroredZ().Shaded() +
-         Slab({1.9F, 0.09F, 0.65F}, Pine).Up(0.81F) + Box({1.7F, 0.04F, 0.52F}, Oak).Up(0.2F) +
+  return Box({0.09F, 0.82F, 0.09F}, Walnut).At(0.82F, 0, 0.25F).MirroredX().MirroredZ().Shaded() +
+         Slab({1.9F, 0.09F, 0.65F}, Walnut).Up(0.81F) + Box({1.7F, 0.04F, 0.52F}, Oak).Up(0.2F) +
          Drawer({0.6F, 0.15F}, Oak).At(0.33F, 0.73F, 0.28F).MirroredX() + vice.At(0.75F, kCounterHeight, 0.22F);
 }
 
 Model ToolBoard(bool complete) {
   const Model saw = Polygon({{-0.06F, 0.2F}, {0.08F, 0.2F}, {0.02F, -0.34F}, {-0.06F, -0.34F}}, Silver) +
                     Polygon(Arch({0.16F, 0.15F}, 0.06F, 3), Rust).Up(0.2F);
-  const Model hammer = Quad({0.04F, 0.4F}, Mahogany) + Quad({0.19F, 0.07F}, Iron).Up(0.235F);
+  const Model hammer = Quad({0.04F, 0.4F}, Birch) + Quad({0.19F, 0.07F}, Silver).Up(0.235F);
   const Model spanner = Polygon({{-0.02F, -0.2F},
                                  {0.02F, -0.2F},
                                  {0.02F, 0.1F},
@@ -33,8 +33,7 @@ Model ToolBoard(bool complete) {
   const Model lent =
       saw.At(0.58F, 0, 0) + spanner.At(0.06F, 0.06F, 0) + chisel.At(-0.62F, 0, 0).Repeated(3, {0.12F, 0, 0});
   const Model kept = hammer.At(0.3F, 0, 0) + spanner.Scaled(0.75F).At(-0.14F, 0.1F, 0) + square.At(-0.62F, -0.35F, 0);
-  return Panel({1.6F, 0.9F}, Cardboard) +
-         (kept + (complete ? lent : lent.Painted(Lighter(Cardboard, 0.4F)))).At(0, 0, 0.026F);
+  return Panel({1.6F, 0.9F}, Forest) + (kept + (complete ? lent : lent.Painted(Darker(Forest, 0.5F)))).At(0, 0, 0.026F);
 }
 
 Model Toolbox(Color color) {

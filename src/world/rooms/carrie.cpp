@@ -25,6 +25,7 @@ void FurnishCarriesFlat(Room& room, Era era) {
   room.Hang(Back, 3.25F, 2.05F, work(Motif::Flower, {0.5F, 0.6F}))
       .Hang(Side, 3.1F, 1.75F, work(Motif::Pears, {0.6F, 0.5F}));
   room.Hang(Side, 2.1F, 1.8F, Framed(Motif::Abstract, {0.75F, 0.85F}, Pine).Rolled(past ? 0 : -7));
+  room.Hang(Back, 0.55F, 1.75F, CoatPegs({past ? White : Charcoal}).At(0.05F, 0, 0));
   room.Put(kEasel, Easel(past ? StretchedCanvas(Motif::Sunset) : Model())).Put(OnFloor(2.6F, 2), PaintSplashes());
   room.Against(
       Back, 1.7F,

@@ -30,6 +30,7 @@ void FurnishDennisFlat(Room& room, Era era) {
         .Lamp(PaperLantern(Butter))
         .Put(OnFloor(2.1F, 2.2F), StripedRug({2.2F, 1.6F}, Coral));
     room.Put(kArmchair, Armchair(Mustard)).Put(OnFloor(0.62F, 3.25F), Palm(White));
+    room.Hang(Back, 0.42F, 1.75F, Framed(Motif::Flower, {0.3F, 0.4F}, Oak));
     room.Against(Back, 2.45F,
                  Sofa(Teal) + Cushion(Coral).At(0.35F, kSeatHeight, 0) + Cat(Charcoal).At(-0.3F, kSeatHeight, 0.12F));
     room.Against(Back, 1.05F, Topped(Sideboard(Oak, 2), {RecordPlayer(), TableLamp()}))

@@ -70,6 +70,7 @@ void FurnishEntrance(Room& room, Era era) {
   room.Put(OnFloor(0.55F, 3.35F), RubberPlant(Growth::Fresh, past ? Brass : White))
       .Put(OnFloor(2.7F, 2, 90), Rug({1, 2}, Wine));
   room.Hang(Side, 2.3F, 2.3F, WallClock()).Hang(Back, 3.1F, 1.9F, past ? Framed(Motif::Hills) : Pinboard(2));
+  room.Put(OnFloor(0.75F, 0.99F), InnerDoor(past ? Walnut : Teal).Scaled(0.8F));
   room.Put(OnFloor(1.7F, 1.35F), past ? Trunk() + Suitcase().Up(0.45F) : Bicycle(Yellow));
 }
 
@@ -83,6 +84,7 @@ void FurnishLaundry(Room& room, Era era) {
   room.Hang(Back, 2.1F, 1.45F, ShelfOf(1.2F, Pine, {Tin(Blue, 0.24F), Bottle(Ice), Carton({0.2F, 0.26F, 0.14F})}))
       .Against(Back, 1.05F, Broom());
   room.Hang(Back, 1.95F, 2.45F, Rod({-1.85F, 0, 0.08F}, {1.85F, 0, 0.08F}, 0.04F, Copper).Repeated(2, {0, 0.13F, 0}));
+  room.Hang(Back, 0.65F, 1.75F, Pinboard(3).Scaled(0.85F));
   room.Put(OnFloor(2.2F, 2.4F, 15), IroningBoard()).Against(Side, 2.5F, ClothesRail(past ? 2 : 5));
   if (past) {
     room.Against(Back, 3.2F, IronStove())

@@ -20,6 +20,7 @@ void FurnishJacksFlat(Room& room, Era era) {
       .Put(kDanceFloor, RoundRug(1.1F, Rust, Sand));
   room.Hang(Back, 2.3F, kShelfPhotographs[0].position.y,
             past ? ShelfOf(1.6F, Walnut, {Books(0.4F, 8), MantelClock(), Ivy()}) : WallShelf(1.6F, Walnut));
+  room.Hang(Back, 0.45F, 1.85F, Framed(Motif::Pears, {0.34F, 0.3F}));
   room.Put(kArmchair, WingChair(past ? Rose : Wine)).Hang(Side, 3.45F, 1.9F, Sconce());
   room.Hang(Side, 2.65F, 1.85F, Framed(Motif::Plane, {0.8F, 0.55F})).Hang(Back, 2.3F, 2.25F, WallClock());
   if (past) {

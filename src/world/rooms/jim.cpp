@@ -21,7 +21,7 @@ void FurnishJimsFlat(Room& room, Era era) {
                Topped(Sideboard(), {Photograph(Motif::Portrait), past ? Gramophone() : BookStack(4), Fern(growth)}));
   room.Hang(Side, 2.95F, 1.9F, Framed(Motif::Sea, {0.7F, 0.5F}))
       .Hang(Side, 2.1F, 1.75F, Framed(Motif::Flower, {0.3F, 0.4F}));
-  room.Hang(Side, 1.55F, 2.05F, WallClock());
+  room.Hang(Side, 1.55F, 2.05F, WallClock()).Hang(Back, 0.7F, 2.15F, Framed(Motif::Orchard, {0.45F, 0.32F}));
   room.Put(kArmchair, WingChair(Rust))
       .Put(kWifesChair, past ? WingChair(Teal) : WingChair(Teal) + Cushion(Pink).At(0, kSeatHeight, -0.05F));
   room.Put({kUrn.position * Vec3(1, 0, 1)}, RoundTable(0.3F, Walnut, kUrn.position.y));
@@ -47,7 +47,10 @@ void FurnishJimsWorkshop(Room& room, Era era) {
   room.Put(OnFloor(2, 0.45F).Up(0.24F), Toolbox()).Hang(Back, 2.3F, 1.62F, ToolBoard(past));
   room.Hang(Back, 2.3F, 2.2F,
             ShelfOf(1.7F, Pine, {Tin(Teal), Tin(Cream, 0.22F), Bottle(Ochre), Tin(Red), OldRadio().Scaled(0.75F)}));
-  room.Against(Back, 3.55F, Planks()).Against(Back, 1, Broom());
+  room.Against(Back, 3.55F, Planks())
+      .Against(Back, 1.15F, Broom())
+      .Hang(Back, 0.6F, 1.75F, CoatPegs({Denim}).At(0.1F, 0, 0))
+      .Hang(Back, 0.65F, 2.2F, WallClock(Cream));
   room.Against(Side, 2.3F, Topped(ChestOfDrawers(Denim), {PaintTins().Scaled(0.7F), {}, {}}))
       .Hang(Side, 1.52F, 1.6F, Calendar());
   room.Hang(Side, 2.6F, 1.7F,

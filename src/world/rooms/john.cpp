@@ -23,7 +23,7 @@ void FurnishJohnsFlat(Room& room, Era era) {
   room.Put(OnFloor(2.4F, 1.25F), supper).Put(kMothersChair, Chair(Teak, Moss)).Put(kJohnsChair, Chair(Teak, Moss));
   room.Hang(Back, 2.4F, 1.65F, past ? Framed(Motif::Family, {0.8F, 0.6F}) : MissingPicture({0.9F, 0.7F}, wall));
   room.Hang(Back, 3.2F, 2.25F, WallClock())
-      .Against(Back, 1.05F, Topped(past ? OldFridge(Cream) : TallFridge(), {Ivy().At(0, 0, 0.18F)}));
+      .Against(Back, 1.05F, Topped(past ? OldFridge(Teal) : TallFridge(), {Ivy().At(0, 0, 0.18F)}));
   room.Put(kSofa, Sofa(past ? Moss : Denim)).Hang(Side, 2.5F, 1.7F, Framed(Motif::Orchard, {0.9F, 0.55F}));
   room.Against(Side, 3.55F, FloorLamp()).Put(OnFloor(2, 2.7F), Rug({2, 1.4F}, Navy));
   if (past) {
@@ -40,11 +40,12 @@ void FurnishJohnsFlat(Room& room, Era era) {
 void FurnishJohnsBedroom(Room& room, Era era) {
   const bool past = era == Era::Past;
   room.Floor(Carpet(Denim)).Walls(Sky, past ? Pattern::Dots : Pattern::Stripes).Woodwork(White).Door(Side, 3.2F, White);
-  room.Lamp(past ? PendantLamp(Yellow) : PaperLantern()).Put(kBed, Bed(past ? Red : Navy));
+  room.Lamp(past ? PendantLamp(Yellow) : PaperLantern()).Put(kBed, Bed(past ? Wine : Navy));
   room.Put(kDesk, Topped(Desk(), {past ? Globe() : BookStack(4, 1), {}, DeskLamp()}))
       .Put(OnFloor(3.3F, 1, -60), past ? Chair() : OfficeChair());
   room.Against(Back, 1.45F, Topped(Nightstand(Pine), {past ? Teddy() : PocketRadio()}));
   room.Hang(Back, 2.6F, 1.85F, ShelfOf(1.2F, Pine, {Books(0.5F, 2), past ? ToyBricks().Scaled(0.8F) : Teddy()}));
+  room.Hang(Back, 0.55F, 1.6F, Framed(Motif::Town, {0.4F, 0.3F}, Pine));
   room.Hang(Side, 0.95F, 1.95F, Pennant()).Put(OnFloor(2.3F, 2.4F), RoundRug(0.85F, Mustard));
   if (past) {
     room.Hang(Side, 1.95F, 1.9F, Kite()).Hang(Back, 1.25F, 1.85F, Poster(Motif::Sea));

@@ -32,6 +32,7 @@ void FurnishKimsFlat(Room& room, Era era) {
         .Hang(Back, 2.85F, 1.82F, Poster(Motif::Hills, {0.42F, 0.3F}).Rolled(-5));
     room.Put(kSofa, Sofa(Mustard) + Cushion(Red).At(0.35F, kSeatHeight, 0))
         .Hang(Side, 2.5F, 1.8F, Framed(Motif::Family, {0.8F, 0.65F}, White));
+    room.Hang(Back, 0.45F, 1.75F, Kite().Scaled(0.9F));
     room.Against(Side, 3.55F, FloorLamp(White)).Put(kPlayMat, RoundRug(0.95F, Coral, Butter));
     room.Put(OnFloor(1.3F, 3.2F), ToyBricks())
         .Put(OnFloor(3, 3.2F, -20), ToyTrain())

@@ -13,6 +13,7 @@ void FurnishLeroysFlat(Room& room, Era era) {
   const bool past = era == Era::Past;
   room.Door(Side, 0.75F, past ? Cream : Charcoal)
       .Put(kSofa, Sofa(past ? Ochre : Wine) + Cushion(Teal).At(0.35F, kSeatHeight, 0));
+  room.Hang(Back, 0.55F, 1.75F, CoatPegs({past ? Olive : Red}).At(0.05F, 0, 0));
   room.Hang(Side, 2.95F, 1.75F, Poster(Motif::Record, {0.65F, 0.85F})).Put(OnFloor(0.45F, 3.58F, 80), RecordCrate());
   if (past) {
     room.Floor(Chequers(Cream, Rust)).Walls(Butter, Pattern::Waves).Lamp(PendantLamp(Orange));

@@ -12,11 +12,12 @@ using enum Wall;
 void FurnishMaysFlat(Room& room, Era era) {
   const bool past = era == Era::Past;
   room.Floor(Boards(Pine))
-      .Walls(past ? Lilac : Coral, past ? Pattern::Stripes : Pattern::Dots)
+      .Walls(past ? Violet : Coral, past ? Pattern::Stripes : Pattern::Dots)
       .Woodwork(White)
       .Door(Side, 0.75F, White);
   room.Lamp(PendantLamp(past ? Pink : Mint)).Put(OnFloor(2.3F, 2), StripedRug({2, 1.4F}, past ? Plum : Teal));
-  room.Put(kSofa, Sofa(past ? Rose : Mint) + Cushion(Butter).At(-0.35F, kSeatHeight, 0))
+  room.Hang(Back, 0.48F, 1.65F, Mirror(White).Scaled(0.8F));
+  room.Put(kSofa, Sofa(past ? Wine : Mint) + Cushion(Butter).At(-0.35F, kSeatHeight, 0))
       .Put(kTeaChair, Chair(White, Rose));
   room.Hang(Back, 2.3F, 1.7F, Framed(past ? Motif::Couple : Motif::Flower, {0.7F, 0.62F}, White));
   room.Against(Back, 1.15F, Topped(Nightstand(White), {past ? OldTelephone(Cream) : TableLamp(Butter)}));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scenery/lamp_glow.h"
+#include "scenery/room_lighting.h"
 #include "world/props/joinery.h"
 #include "world/props/pictures.h"
 #include "world/props/storage.h"
@@ -66,6 +66,14 @@ Model WithoutUndersides(const Model& model) {
   }
   mesh.indices = std::move(kept);
   return Model(std::move(mesh));
+}
+
+Light& AddLight(Object& cell, std::string name, Vec3 position, Color color, float range) {
+  Light& light = cell.AddChild(std::move(name), position).Add<Light>();
+  light.color = color;
+  light.range = range;
+  light.reach = {-position, Vec3(kRoomFar, kCeilingHeight, kRoomFar) - position};
+  return light;
 }
 
 Model SpacedOut(float width, const std::vector<Model>& things) {
@@ -202,14 +210,12 @@ Furnishing Room::Finish() const {
   Place(_cell, "Contact Shade", KeptIndoors(_shade)).material = UnlitMaterial(nullptr, Blend::Alpha);
   Renderer& furniture = Place(_cell, "Furniture", WithoutUndersides(_contents + Mouldings()));
 
-  Object& lamp = _cell.AddChild("Cell Light", {_lampPosition.x, 2, _lampPosition.y});
-  Light& light = lamp.Add<Light>();
-  light.color = Rgb(0xffd08c);
-  light.range = 5.5F;
-  light.reach = {-lamp.LocalPosition(), Vec3(kRoomFar, kCeilingHeight, kRoomFar) - lamp.LocalPosition()};
-  furniture.GetObject().Add<LampGlow>(light, furniture);
-  for (Renderer* thing : _apart) thing->GetObject().Add<LampGlow>(light, *thing);
-  return {.lamp = &lamp, .furniture = &furniture};
+  Light& lamp = AddLight(_cell, "Cell Light", {_lampPosition.x, 2, _lampPosition.y}, Rgb(0xffd08c), 5.5F);
+  Light& daylight = AddLight(_cell, "Daylight", {3, 1.9F, 3}, Rgb(0xe6d8c0), 8);
+  std::vector<Renderer*> shades = _apart;
+  shades.push_back(&furniture);
+  furniture.GetObject().Add<RoomLighting>(lamp, daylight, std::move(shades));
+  return {.lamp = &lamp.GetObject(), .furniture = &furniture};
 }
 
 Model Topped(const Model& base, const std::vector<Model>& things, float top) {

@@ -34,6 +34,7 @@ void FurnishTomAndJessLivingRoom(Room& room, Era era) {
         .Put(OnFloor(3.4F, 1.7F, 20), Suitcase());
     room.Hang(Back, 2.3F, 1.7F, Framed(Motif::Couple, {0.6F, 0.5F}, White)).Hang(Back, 1.25F, 2.05F, BrokenPlaster());
   } else {
+    room.Hang(Back, 0.5F, 1.8F, Framed(Motif::Flower, {0.36F, 0.48F}, Oak));
     room.Lamp(PendantLamp(Leaf)).Put(OnFloor(2.2F, 1.9F), Rug({2.4F, 1.7F}, Rust, Cream));
     room.Put(OnFloor(2.3F, 1.6F), Topped(CoffeeTable(), {Cup(), BookStack(2), Cup(Teal)}));
     room.Put(OnFloor(3.45F, 0.55F), SnakePlant())
@@ -53,7 +54,7 @@ void FurnishTomAndJessBedroom(Room& room, Era era) {
       .Walls(past ? Ice : Mint, past ? Pattern::Stripes : Pattern::Sprigs)
       .Woodwork(White)
       .Door(Side, 1.95F, White);
-  room.Lamp(past ? PendantLamp(White) : PaperLantern(Peach)).Put(kBed, IronBed(past ? Denim : Coral, Brass, 1.45F));
+  room.Lamp(past ? PendantLamp(White) : PaperLantern(Peach)).Put(kBed, IronBed(past ? Denim : Coral, Iron, 1.45F));
   room.Against(Back, 3.3F, Topped(Nightstand(), {TableLamp(Peach)})).Hang(Back, 1.15F, 1.7F, Sconce(Peach));
   room.Hang(Back, 2.2F, 1.8F, Framed(Motif::Hills, {0.95F, 0.55F}, Oak))
       .Against(Side, 0.85F, Wardrobe(past ? Teak : Sage).Scaled({0.85F, 1, 0.9F}));
