@@ -59,10 +59,10 @@ float DepthInMask(vec3 world) {
 float Sunlit(vec3 world, vec3 normal) {
 #ifdef SHADOWED
   vec3 at = (uWorldToShadow * vec4(world + normal * uShadowPixel * 1.5, 1.0)).xyz;
-  // Two looks, turned a quarter from each pixel to the next, do the work of four once edges have been smoothed.
-  float odd = fract((gl_FragCoord.x + gl_FragCoord.y) * 0.5) * 2.0;
-  vec3 aside = vec3(mix(vec2(0.62, 0.3), vec2(-0.3, 0.62), odd) / kShadowMapSide, 0.0);
-  return 0.5 * (texture(uShadowMap, at + aside) + texture(uShadowMap, at - aside));
+  // One look, scattered from pixel to pixel: the edge of a shadow comes out soft and a little grainy, like a dry brush.
+  vec2 lattice = fract(gl_FragCoord.x * vec2(0.7549, 0.3819) + gl_FragCoord.y * vec2(0.5698, 0.8284));
+  vec2 scatter = fract(lattice.x * lattice.y * vec2(37.3, 59.1)) - 0.5;
+  return texture(uShadowMap, at + vec3(scatter * (0.85 / kShadowMapSide), 0.0));
 #else
   return 1.0;
 #endif
@@ -95,7 +95,7 @@ vec3 Shoulder(vec3 color) {
 // The greys of an old print: umber in the shadows, which have faded, and cream in the lights.
 vec3 Drained(vec3 color) {
   float grey = saturate(dot(color, kLuma));
-  grey += 0.035 + grey * (0.1 - 0.135 * grey);
+  grey += (1.0 - grey) * (0.04 + grey * (0.1 - 0.42 * grey));
   return grey * uDrainTint * mix(vec3(1.0, 0.95, 0.98), vec3(1.0), grey);
 }
 

@@ -33,7 +33,7 @@ struct Cut {
 
 /// One mesh, with all that was decided about it for this picture.
 struct Draw {
-  static constexpr size_t kMostLamps = 6;
+  static constexpr size_t kMostLamps = 4;
 
   /// Null for particles.
   const Renderer* renderer = nullptr;

@@ -101,7 +101,7 @@ SurfacePass::SurfacePass(Uploads& uploads, DrawCounts& counts)
     : _uploads(uploads),
       _counts(counts),
       _programs("surface", "surface",
-                {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 6", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST",
+                {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 4", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST",
                  "TIME_SHIFT", "SKY", "SILHOUETTE"}),
       _software(DrawsInSoftware()) {}
 
