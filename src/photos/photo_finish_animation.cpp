@@ -54,7 +54,7 @@ void QVPhotoFinishAnimation::ShowThePhotos() {
     photo.SetPosition(stack + side * kUp).SetEuler({0, Game().mainCameraObject->Euler().y, random::Float(-15, 15)});
     photo.SetLocalScale(kFlyingScale);
     tween::Scale(photo, kStackedScale, kFlightSeconds).Delay(delay).With(Ease::OutSine);
-    tween::Move(photo, stack + height * kUp, kFlightSeconds).Delay(delay).With(Ease::OutSine);
+    _photos[i].photo->FlyTo(stack + height * kUp, kFlightSeconds).Delay(delay).With(Ease::OutSine);
     PlaySound(kPhotoLandsSound, delay + random::Float(0.5F, 1));
   }
 }
@@ -66,9 +66,7 @@ void QVPhotoFinishAnimation::HideThePhotos() {
     if (i % 2 == 0) side = -side;
     Object& photo = _photos[i].photo->GetObject();
     tween::Scale(photo, kFlyingScale, kFlightSeconds).Delay(delay).With(Ease::OutSine);
-    // Locally, so that it stays before a player who has begun to orbit.
-    const Vec3 offStage = photo.Parent()->ToLocal(photo.Position() + side * kUp);
-    tween::MoveLocal(photo, offStage, kFlightSeconds).Delay(delay).With(Ease::InSine);
+    _photos[i].photo->FlyTo(photo.Position() + side * kUp, kFlightSeconds).Delay(delay).With(Ease::InSine);
   }
   After(delay + kFlightSeconds, [this] { PutPhotosBack(); });
 }

@@ -139,6 +139,10 @@ void QVPhotoManager::TakePhoto() {
   UpdatePhotoWithTexture(MakeTexture(std::move(picture)));
 }
 
+Tween& QVPhotoManager::FlyTo(Vec3 place, float seconds) {
+  return tween::MoveLocal(GetObject(), GetObject().Parent()->ToLocal(place), seconds);
+}
+
 void QVPhotoManager::PhotoGetFocus(bool animate) {
   if (!photoHasBeenRevealed) return;
   const float seconds = animate ? photoFocusDuration : 0;

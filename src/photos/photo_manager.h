@@ -8,6 +8,7 @@ namespace ondrevo {
 class Camera;
 class QVDeformThis;
 class Renderer;
+class Tween;
 
 /// The side of a photograph in pixels.
 inline constexpr int kPhotoSize = 512;
@@ -72,6 +73,8 @@ class QVPhotoManager final : public Component {
   /// A square picture of what a camera sees now.
   static Image CaptureFrom(Camera& camera);
 
+  /// Flies to what is now that place in the world, and keeps it before the camera if the camera moves meanwhile.
+  Tween& FlyTo(Vec3 place, float seconds);
   void PhotoGetFocus(bool animate);
   void PhotoResignFocus(bool animate);
   void UpdateHomePosition();

@@ -102,7 +102,7 @@ void QVPhotoWallManager::PlaceBeforeCamera(QVPhotoManager& photo, float distance
   photo.photoBookPageObject->SetActive(true);
   const Vec3 target = BeforeCamera(distance);
   photo.GetObject().SetPosition(target + 10.F * kUp).SetEuler({0, mainCameraHolderObject->Euler().y, 0});
-  tween::Move(photo.GetObject(), target, seconds);
+  photo.FlyTo(target, seconds);
   photo.BouncePhoto(seconds);
 }
 
@@ -163,7 +163,7 @@ void QVPhotoWallManager::FinalSnapThePhoto() {
 void QVPhotoWallManager::BringCloserAfter(float delay, QVPhotoManager& photo, std::function<void()> then) {
   After(delay, [this, &photo, then = std::move(then)] {
     SetState(State::IgnoreMe);
-    tween::Move(photo.GetObject(), BeforeCamera(kClose), HideDuration()).With(Ease::OutSine);
+    photo.FlyTo(BeforeCamera(kClose), HideDuration()).With(Ease::OutSine);
     After(HideDuration(), then);
   });
 }
@@ -172,7 +172,7 @@ void QVPhotoWallManager::BringFirstPhotoForward() {
   constexpr float kTilt = -10;
   Object& photo = _reveal.photos[0]->GetObject();
   const float half = HideDuration() / 2;
-  tween::Move(photo, BeforeCamera(kClose), 2 * half);
+  _reveal.photos[0]->FlyTo(BeforeCamera(kClose), 2 * half);
   tween::TurnLocal(photo, kRight, kTilt, half);
   tween::TurnLocal(photo, kRight, -kTilt, half).Delay(half);
 }

@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/time/tween.h"
 #include "gallery.h"
 #include "photos/photo_book_manager.h"
 #include "photos/photo_catalogue.h"
@@ -13,6 +14,8 @@ namespace {
 void StartWithClues(Gallery& gallery) {
   gallery.World();
   while (Game().gameState != State::Splash) gallery.Run(1);
+  gallery.Run(1);
+  tween::Cancel(*Game().mainCameraObject);
   SetState(State::InGame);
   Game().mainMenuController->splashLogoHolder->SetActive(false);
   Game().mainMenuController->startButton->SetActive(false);
@@ -38,7 +41,7 @@ const Sheet kSpreads("book-spreads", [](Gallery& gallery) {
 });
 
 const Sheet kMoments("book-moments", [](Gallery& gallery) {
-  gallery.Layout(3, 640, 480);
+  gallery.Layout(3, 800, 450);
   StartWithClues(gallery);
   QVPhotoWallManager& wall = PhotoWall();
   const auto shootAfter = [&gallery](float seconds, const std::string& label) {

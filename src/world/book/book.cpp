@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/render/renderer.h"
+#include "photos/book_fit.h"
 #include "photos/camera_sway.h"
 #include "photos/capture_screenshot.h"
 #include "photos/photo_book_manager.h"
@@ -29,7 +30,7 @@ using namespace book_art;
 
 constexpr Vec3 kFacingTheReader{0, 180, 0};
 constexpr float kHolderDistance = 11.8F;
-/// With these two the open book fills a 4:3 screen, and a print in focus nearly its height.
+/// With these two the open book, and a print in focus, nearly fill the screen's height.
 constexpr float kPagesDistance = 11.07F;
 constexpr float kBookScale = 1.2F;
 /// The holder hangs this far below the camera's axis, and a print in focus stands as far above its mounts' origin.
@@ -58,7 +59,7 @@ Renderer& AddPaper(Object& facing, float side, Vec3 offset = {}) {
 void AddBinding(Object& book) {
   constexpr int kLeavesBeneath = 4;
   Object& binding = book.AddChild("Binding", {}, kFacingTheReader);
-  AddSheet(binding, "Cover", {0, -0.01F, 0.06F}, kCoverSize, Cloth()).material.SetKeyword("_ALPHATEST_ON", true);
+  AddSheet(binding, "Cover", {0, -0.01F, 0.06F}, kCoverSize, Cloth(), Blend::Alpha).material.SetFloat("_Order", -1);
   for (int leaf = 0; leaf < kLeavesBeneath; ++leaf) {
     const auto depth = float(leaf);
     for (const float side : {-1.F, 1.F}) {
@@ -66,9 +67,9 @@ void AddBinding(Object& book) {
       AddPaper(binding, side, offset).material.SetColor("_Color", Color(Vec3(1 - 0.05F * depth), 1));
     }
   }
-  Renderer& ribbon = AddSheet(binding, "Ribbon", {0.2F, -kPageSize.y / 2 - 0.08F, 0.045F}, {0.13F, 0.5F}, nullptr);
-  ribbon.GetObject().Rotate({0, 0, 9});
-  ribbon.material.SetColor("_Color", kRibbon);
+  AddSheet(binding, "Ribbon", {0.2F, -kPageSize.y / 2 - 0.1F, 0.045F}, kRibbonSize, Ribbon(), Blend::Alpha)
+      .GetObject()
+      .Rotate({0, 0, 9});
 }
 
 /// The middle of a page's upper or lower half, above the middle of the page.
@@ -95,14 +96,19 @@ Object& AddPage(Object& book, int index) {
 void AddPrint(QVPhotoManager& photo) {
   constexpr float kPictureHeight = (kPrintSize.y - kPrintSize.x) / 2;
   constexpr float kFilm = 0.003F;
+  constexpr float kHiddenRim = 0.03F;
   Object& print = photo.GetObject().AddChild("Print", kPictureHome);
-  const auto addLayer = [&print](const char* name, float layer, TextureRef texture) -> Renderer& {
-    return AddSheet(print, name, {0, kPictureHeight, -kFilm * layer}, Vec2(kPictureSide), std::move(texture));
+  // Partners overlap as they drop into the book together, so one lies a little higher.
+  Object& sheets = print.AddChild("Sheets", {0, 0, photo.photoIsPast ? 0 : -5 * kFilm});
+  const auto addLayer = [&sheets](const char* name, float layer, TextureRef texture) -> Renderer& {
+    return AddSheet(sheets, name, {0, kPictureHeight, -kFilm * layer}, Vec2(kPictureSide + kHiddenRim),
+                    std::move(texture));
   };
   photo.photoObject = print;
   photo.objectsToBounce = {&print.Add<QVDeformThis>()};
-  AddSheet(print, "Shadow", {0, 0, kFilm}, kMountSize, PrintShadow(), Blend::Alpha);
-  photo.photoText = AddSheet(print, "Card", {}, kPrintSize, nullptr).GetObject().Add<PhotoCaption>();
+  // The card lies over the picture, so that every edge of the print is a painted one, and smooth.
+  photo.photoText =
+      AddSheet(sheets, "Card", {0, 0, -4 * kFilm}, kMountSize, nullptr, Blend::Alpha).GetObject().Add<PhotoCaption>();
   photo.photoText->lettering = PrintCard;
   photo.photoRenderer = addLayer("Picture", 1, nullptr);
 
@@ -203,7 +209,7 @@ void BuildPhotoBook(Scene& scene) {
   Object& holder = rig.cameraObject->AddChild("Book Holder", {0, 0, kHolderDistance}, kFacingTheReader);
   holder.layer = layers::kHeldUp;
   Object& book = holder.AddChild("Book", {0, kHolderDrop, kHolderDistance - kPagesDistance});
-  book.SetLocalScale(Vec3(kBookScale));
+  book.SetLocalScale(Vec3(kBookScale)).Add<BookFit>();
   AddBinding(book);
   AddPagesAndPhotos(scene, book);
   AddSectionReveals(scene);

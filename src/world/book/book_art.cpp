@@ -9,9 +9,10 @@
 namespace ondrevo::book_art {
 namespace {
 
-constexpr Color kClothColor = Rgb(0x35585c);
+constexpr Color kClothColor = Rgb(0x3d666a);
 constexpr Color kGold = Rgb(0xd9b56b);
 constexpr Color kShade = Rgb(0x33241c);
+constexpr Color kRibbon = Rgb(0xb0553f);
 constexpr Color kLeaf = Rgb(0x7d8a5e);
 
 enum class Hour { Night, Morning, Afternoon, SnowyNight };
@@ -174,17 +175,21 @@ TextureRef Sprig(int spread) {
   });
 }
 
-TextureRef PrintCard(const std::string& caption) {
-  return Shared("print " + caption, kPrintSize, 520, Rgb(0xfbf8f0), [caption](Painter& p) {
-    constexpr float kPictureBottom = (kPrintSize.x + kPictureSide) / 2;
-    p.Text(caption, {kPrintSize.x / 2, (kPictureBottom + kPrintSize.y) / 2}, Centred(0.165F, kInk)).Grain(0.008F);
+TextureRef Ribbon() {
+  return Shared("ribbon", kRibbonSize, 48, WithAlpha(kRibbon, 0), [](Painter& p) {
+    const Vec2 end = p.Size() - 0.01F;
+    const Path tail = Path::Polygon({{0.01F, 0}, {end.x, 0}, end, {p.Size().x / 2, end.y - 0.08F}, {0.01F, end.y}});
+    p.Fill(tail, Paint::Linear({}, kShade, {0, end.y * 0.7F}, kRibbon));
   });
 }
 
-TextureRef PrintShadow() {
-  return Shared("shadow", kMountSize, 96, WithAlpha(kShade, 0), [](Painter& p) {
-    p.Shadow(Path::Rectangle((kMountSize - kPrintSize) / 2.F + Vec2(0.008F, 0.022F), kPrintSize),
-             WithAlpha(kShade, 0.55F), 0.05F);
+TextureRef PrintCard(const std::string& caption) {
+  return Shared("print " + caption, kMountSize, 640, WithAlpha(kShade, 0), [caption](Painter& p) {
+    constexpr float kBorder = (kPrintSize.x - kPictureSide) / 2;
+    p.Push((kMountSize - kPrintSize) / 2.F);
+    p.Shadow(Path::Rectangle({0.008F, 0.022F}, kPrintSize), WithAlpha(kShade, 0.55F), 0.05F);
+    p.Rectangle({}, kPrintSize, Rgb(0xfdfaf3), 0.012F).Rectangle(Vec2(kBorder), Vec2(kPictureSide), Paint::Eraser());
+    p.Text(caption, Vec2(kPrintSize.x, kBorder + kPictureSide + kPrintSize.y) / 2.F, Centred(0.165F, kInk));
   });
 }
 

@@ -8,7 +8,8 @@ namespace ondrevo::book_art {
 
 // Sizes in the book's own units.
 inline constexpr Vec2 kPageSize{3, 4.1F};
-inline constexpr Vec2 kCoverSize{6.36F, 4.36F};
+inline constexpr Vec2 kCoverSize{6.46F, 4.42F};
+inline constexpr Vec2 kRibbonSize{0.15F, 0.62F};
 inline constexpr Vec2 kPrintSize{1.3F, 1.5F};
 /// The side of the picture on a print, which has the same border above it as beside it.
 inline constexpr float kPictureSide = 1.17F;
@@ -16,12 +17,12 @@ inline constexpr float kPictureSide = 1.17F;
 inline constexpr Vec2 kMountSize = kPrintSize + 0.2F;
 inline constexpr Vec2 kHeadingSize{2.7F, 0.6F};
 
-inline constexpr Color kPaper = Rgb(0xe3d4b5);
+inline constexpr Color kPaper = Rgb(0xe8dcc2);
 inline constexpr Color kInk = Rgb(0x54453c);
-inline constexpr Color kRibbon = Rgb(0xb0553f);
 
 /// The inside of the open cover.
 TextureRef Cloth();
+TextureRef Ribbon();
 /// A page, with the spine on its left.
 TextureRef Paper();
 /// A left page bears its spread's title, a right page its time of day.
@@ -29,8 +30,8 @@ TextureRef Heading(int page);
 /// A pressed sprig, for half a page that holds no photographs.
 TextureRef Sprig(int spread);
 
+/// A print's border, caption and shadow, with a window for its picture.
 TextureRef PrintCard(const std::string& caption);
-TextureRef PrintShadow();
 TextureRef EmptySlot();
 /// A print that has not developed.
 Image LockedPicture();
