@@ -50,6 +50,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   BuildPhotoBook(scene);
 
   // The stories come last: they put people and things into all that was built above.
+  StageJim(scene);
   StandInForUnbuiltStories(scene);
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/interaction_manager.h"
 #include "driver/commands.h"
+#include "driver/solver.h"
 
 namespace ondrevo {
 
@@ -55,6 +56,11 @@ void GameTest::Until(GameState state, Where where) {
 void GameTest::UntilStep(int story, int step, Where where) {
   const auto there = [=] { return StepOf(story) == step && Game().gameState == State::InGame; };
   Do(where, [&] { return driver().Until(there, fmt::format("play at step {} of story {}", step, story)); });
+}
+
+void GameTest::Solve(std::string_view strand, const std::function<bool()>& done, Where where) {
+  Solver solver(driver(), options.seed);
+  Do(where, [&] { return done ? solver.PlayUntil(done, strand) : solver.PlayOut(strand); });
 }
 
 void GameTest::Look(float height, float yaw, Where where) {

@@ -59,6 +59,9 @@ class GameTest : public testing::Test {
   void Confirm(GameState screen, Where where = Where::current());
   /// Confirms through a reveal and closes the book.
   void TakePhotos(Where where = Where::current());
+  /// Lets the solver play a strand (every strand, if the name is empty) until `done`, or else to its end. Its choices
+  /// follow `options.seed`.
+  void Solve(std::string_view strand, const std::function<bool()>& done = nullptr, Where where = Where::current());
   void Shot(const std::string& path, Where where = Where::current());
 
  private:

@@ -69,14 +69,26 @@ View View::Of(Object& subject, float yaw, float pitch) {
   return Around(all.Center(), std::max(distance, 0.5F), yaw, pitch);
 }
 
+Driver& Gallery::Play() {
+  DriverOptions options;
+  options.launch.dataDir = _dataDir;
+  return _driver.emplace(options);
+}
+
+Engine& Gallery::GetEngine() {
+  if (_driver) return _driver->GetEngine();
+  if (!_engine) _engine.emplace(EngineOptions{.dataDir = _dataDir, .headless = true});
+  return *_engine;
+}
+
 void Gallery::Layout(int columns, int tileWidth, int tileHeight) {
   _columns = columns;
   _tile = {tileWidth, tileHeight};
 }
 
 Scene& Gallery::Bare(const Engine::SceneBuilder& build) {
-  _engine.Load(build);
-  return _engine.CurrentScene();
+  GetEngine().Load(build);
+  return GetEngine().CurrentScene();
 }
 
 Scene& Gallery::Studio(const Engine::SceneBuilder& build) {
@@ -92,11 +104,11 @@ Scene& Gallery::World() {
 
 void Gallery::Run(float seconds) {
   const int steps = std::max(int(std::ceil(seconds / kStep)), 1);
-  for (int step = 0; step < steps; ++step) _engine.Step(seconds / float(steps));
+  for (int step = 0; step < steps; ++step) GetEngine().Step(seconds / float(steps));
 }
 
 void Gallery::Shoot(const std::string& label, const View& view) {
-  if (!_camera) _camera = &AddPaintingCamera(_engine.CurrentScene());
+  if (!_camera) _camera = &AddPaintingCamera(GetEngine().CurrentScene());
   _camera->fieldOfView = view.fieldOfView;
   _camera->GetObject().SetPosition(view.eye).LookAt(view.target);
   Shoot(label, *_camera);
@@ -106,8 +118,8 @@ void Gallery::Shoot(const std::string& label, const Camera& camera) { Add(label,
 
 void Gallery::ShootScreen(const std::string& label) {
   Screen::Get().SetResolution(_tile.x, _tile.y);
-  _engine.Step(0);
-  Add(label, _engine.ReadFrame());
+  GetEngine().Step(0);
+  Add(label, GetEngine().ReadFrame());
 }
 
 void Gallery::Add(const std::string& label, Image picture) { _tiles.emplace_back(label, std::move(picture)); }

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/engine.h"
+#include "driver/driver.h"
 #include "engine/scene/scene.h"
 
 namespace ondrevo {
@@ -30,7 +30,11 @@ struct View {
 /// What a sheet works with: it sets up scenes and takes pictures, which are laid out as labelled tiles.
 class Gallery {
  public:
-  explicit Gallery(Engine& engine) : _engine(engine) {}
+  explicit Gallery(std::string dataDir) : _dataDir(std::move(dataDir)) {}
+
+  /// Starts the real game under the driver, to be played by input. It comes before anything else that needs a scene.
+  Driver& Play();
+  Engine& GetEngine();
 
   /// Call it before the first picture.
   void Layout(int columns, int tileWidth, int tileHeight);
@@ -54,9 +58,12 @@ class Gallery {
 
   /// The tiles so far, as one picture.
   Image Compose() const;
+  const std::vector<std::pair<std::string, Image>>& Tiles() const { return _tiles; }
 
  private:
-  Engine& _engine;
+  std::string _dataDir;
+  std::optional<Engine> _engine;
+  std::optional<Driver> _driver;
   int _columns = 2;
   glm::ivec2 _tile{960, 540};
   Ref<Camera> _camera;

@@ -12,7 +12,7 @@ class QVJimShakeHeadAnimation final : public Component {
 
   Link<Object> neckObject;
   float lookUpDuration = 2.6F;
-  float lookUpTarget = 25;
+  float lookUpTarget = -50;
   float shakeDuration = 1.2F;
   float shakeTarget = 22;
   float pauseDuration = 1;

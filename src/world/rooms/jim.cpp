@@ -28,7 +28,7 @@ void FurnishJimsFlat(Room& room, Era era) {
   if (past) {
     room.Put(kUrn, Teapot() + Cup().At(0.14F, 0, 0.17F).MirroredX()).Put(OnFloor(0.95F, 2.65F), KnittingBasket());
   } else {
-    room.PutApart("Urn", kUrn, Urn(Navy).Scaled(1.2F)).Put(OnFloor(1.5F, 2.5F, 28), Shoes(Pink));
+    room.Put(OnFloor(1.5F, 2.5F, 28), Shoes(Pink));
     room.Put(OnFloor(3.45F, 1.1F), BookStack(6, 2)).Put(OnFloor(2.9F, 2.7F), Papers());
   }
 }

@@ -8,7 +8,7 @@ namespace spots::jim {
 
 inline constexpr Spot kArmchair = OnFloor(2.85F, 1.75F, -12);
 inline constexpr Spot kWifesChair = OnFloor(1.25F, 1.9F, 28);
-/// Between the two chairs, on the tea table. In the present the object "Urn" stands here.
+/// Between the two chairs, on the tea table. The story stands the urn here.
 inline constexpr Spot kUrn = OnFloor(2.07F, 2.1F).Up(0.62F);
 inline constexpr Spot kByWindow = OnFloor(2, 3.1F);
 

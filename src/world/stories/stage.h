@@ -4,6 +4,7 @@
 #include "core/story_state.h"
 #include "stories/story_finish.h"
 #include "stories/story_handler.h"
+#include "world/book/photo_framing.h"
 #include "world/kit/model.h"
 #include "world/people/figure.h"
 #include "world/stories/tappable.h"
@@ -107,6 +108,9 @@ class StoryStage {
 /// The sweeps of a renderer, with dust. What can be shown is unseen until then.
 QVShowObjectWithEffect& ShowEffectOf(Renderer& renderer);
 QVHideObjectWithEffect& HideEffectOf(Renderer& renderer);
+
+/// Gives both halves of a pair, such as "0-2", the same view, in a quarter's frame.
+void FramePair(Scene& scene, const std::string& pair, Quarter quarter, const Framing& framing);
 
 /// Looks at a quarter's outer corner, or straight at one of its faces, in the two states of the site's time. `turn`
 /// swings the view that many degrees towards the left face.

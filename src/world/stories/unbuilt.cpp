@@ -2,6 +2,7 @@
 #include "engine/render/effects.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
+#include "stories/morning/jim_story.h"
 #include "world/stories/stories.h"
 
 namespace ondrevo {
@@ -49,6 +50,11 @@ void StandInForUnbuiltStories(Scene& scene) {
        {&game.oilPaintEffectMainCameraSecurityCameraRoof, &game.oilPaintEffectMainCameraSecurityCameraFloor1,
         &game.oilPaintEffectMainCameraKimPC, &game.oilPaintEffectMainCameraJuliePC}) {
     Fill(*link, nothing.Need<OilPaintEffect>());
+  }
+  if (auto* jim = stories.stories[StoryId::Jim]->storyHead->Get<QVStory0OnStart>()) {
+    nothing.Need<BoxCollider>().size = Vec3(0);
+    Fill(jim->yellowKeyCollider, nothing.Need<BoxCollider>());
+    Fill(jim->greenKeyCollider, nothing.Need<BoxCollider>());
   }
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "driver/solver.h"
+#include "stories/story_actions.h"
+#include "world/building/plan.h"
+
+/// The next move of each strand. docs/walkthrough.md tells the same in words.
+namespace ondrevo::solutions {
+
+/// Turns the quarter's floor, if need be, so that it is in that time.
+inline void BringInto(Solver& player, Quarter quarter, Era era) {
+  player.TurnToOneOf(FloorOf(quarter), StatesIn(quarter, era));
+}
+
+void Jim(Solver& player);
+
+}  // namespace ondrevo::solutions

@@ -1,0 +1,12 @@
+#include "driver/solutions/solutions.h"
+
+namespace ondrevo {
+
+std::span<const Strand> Strands() {
+  static constexpr Strand kStrands[] = {
+      {"jim", [] { return Game().gameSectionIntro; }, solutions::Jim},
+  };
+  return kStrands;
+}
+
+}  // namespace ondrevo
