@@ -1,4 +1,3 @@
-#include "controls/block_manager.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/render/renderer.h"
@@ -117,6 +116,18 @@ TEST_F(PhotoBookTest, AFinalRevealWaitsForTheQuestionMarkAndForTheStorysPause) {
   TakePhotos();
   Until(State::InGame);
   EXPECT_TRUE(DataFolder::Get().Contains("2-0-0.png"));
+}
+
+TEST_F(PhotoBookTest, TheStoryMovesOnOnlyWhenTheBookCloses) {
+  StartMorning();
+  PhotoWall().UnlockPhotoWithName("1-0-0");
+  PhotoWall().FinalRevealPhotoWithName("1-0-0", "1-0-1", StoryId::Leroy, false);
+  Confirm(State::TakeAPhotoReveal);
+  Wait(10);
+  EXPECT_EQ(StepOf(StoryId::Leroy), 0);
+  Press("closePolaroidsAndContinueButton");
+  Wait(1);
+  EXPECT_EQ(StepOf(StoryId::Leroy), 1);
 }
 
 TEST_F(PhotoBookTest, PagesTurnUpToTheLockedOnesAndAFocusedPrintHoldsThemStill) {

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "engine/engine.h"
 #include "engine/platform/log.h"
+#include "engine/render/effects.h"
 #include "engine/time/random.h"
 #include "photos/photo_catalogue.h"
 #include "photos/photo_manager.h"
@@ -32,6 +33,8 @@ void OpenStudio(Engine& engine) {
   Game().mainMenuController->ShowCouple(false);
   while (Game().gameState != State::Splash) Run(engine, 1);
   Game().gameState = State::IgnoreMe;
+  // As in a photograph that the player takes, during the flash.
+  Game().postProcessingVolume->vignette.active = false;
 }
 
 void Stage(const PhotoEntry& entry, const Staging& staging) {
