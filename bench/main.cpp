@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "controls/interaction_manager.h"
 #include "controls/look_inside_controller.h"
 #include "core/load_save_debug.h"
 #include "driver/driver.h"
@@ -33,7 +34,14 @@ double unit = 0;
 /// Returns the mean seconds of one run.
 double Measure(benchmark::State& state, const Work& work) {
   double seconds = 0;
-  while (state.KeepRunning()) seconds += SecondsOf(work);
+  double fastest = kInfinity;
+  while (state.KeepRunning()) {
+    const double taken = SecondsOf(work);
+    seconds += taken;
+    fastest = std::min(fastest, taken);
+  }
+  // On a busy machine, the fastest run says more than the mean.
+  state.counters["fastest_ms"] = fastest * 1000;
   seconds /= double(state.iterations());
   if (unit > 0) state.counters["units"] = seconds / unit;
   return seconds;
@@ -156,6 +164,13 @@ void LogicStep(benchmark::State& state) {
   if (!state.error_occurred()) Measure(state, [&session] { session.driver.Step(); });
 }
 
+void Tap(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(3, 55);
+  if (state.error_occurred()) return;
+  Measure(state, [] { benchmark::DoNotOptimize(Interactions().SelectedAt(Screen::Get().Size() * 0.45F)); });
+}
+
 void SceneLoad(benchmark::State& state) {
   Measure(state, [] {
     const ScratchFolder folder;
@@ -178,7 +193,7 @@ benchmark::internal::Benchmark* Add(const char* name, void (*run)(benchmark::Sta
 
 int main(int argc, char** argv) {
   using namespace ondrevo;
-  constexpr int kFrames = 90;
+  constexpr int kFrames = 60;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
@@ -193,5 +208,6 @@ int main(int argc, char** argv) {
   Add("Frame/Book", Book, kFrames);
   Add("Frame/Dinner", Dinner, kFrames);
   Add("LogicStep", LogicStep, 2000);
+  Add("Tap", Tap, 2000);
   benchmark::RunSpecifiedBenchmarks();
 }
