@@ -10,6 +10,9 @@ namespace ondrevo {
 namespace {
 
 constexpr Color kShadowColor = Rgb(0x0c1020, 0.85F);
+constexpr Color kHazeColor = Rgb(0x0c1020, 0.5F);
+/// In canvas units.
+constexpr float kHazeBlur = 16;
 
 TextStyle PainterStyle(const Label::Style& style, float fontSize, float wrapWidth) {
   using Align = TextStyle::Align;
@@ -68,12 +71,28 @@ void Label::PaintText() {
   const float blur = (1.5F + fontSize * 0.05F) * density;
 
   _blockSize = glm::ceil(Painter::Measure(text, inPixels));
-  _border = std::ceil(blur * 3);
+  const float hazeBlur = style.haze ? kHazeBlur * density : 0;
+  _border = std::ceil(std::max(blur * 3, hazeBlur * 2.5F));
   const Vec2 sheet = _blockSize + 2 * _border;
   Painter painter(sheet, int(sheet.x));
   painter.Text(text, {_border + std::round(_blockSize.x * style.alignment.x), _border}, inPixels);
   if (style.shadow) painter.DropShadow(kShadowColor, blur, {0, blur * 0.35F});
+  if (style.haze) {
+    const Image letters = painter.Finish();
+    const Vec2 spread = Vec2(1, 0.4F) * hazeBlur;
+    painter = Painter(sheet, int(sheet.x));
+    painter.Shadow(Path::Rectangle(_border - spread, _blockSize + 2.F * spread, hazeBlur), kHazeColor, hazeBlur);
+    painter.Picture(letters, {}, sheet);
+  }
   _texture = MakeTexture(painter.Finish());
+}
+
+void Label::PaintLogotype() {
+  const float wanted = logotype.sprite.Size().x * style.fontSize / logotype.fontSize;
+  const float width = std::min(wanted, float(_painted.rectSize.x)) * _painted.density;
+  _texture = logotype.sprite.TextureAt(std::max(1, int(width)));
+  _blockSize = PixelSize(*_texture);
+  _border = 0;
 }
 
 void Label::Draw(const Placement& placement, Overlay& overlay) {
@@ -81,7 +100,11 @@ void Label::Draw(const Placement& placement, Overlay& overlay) {
   Request request{text, style, glm::round(placement.rect.Size() / placement.scale), placement.density};
   if (request != _painted) {
     _painted = std::move(request);
-    PaintText();
+    if (text == logotype.text) {
+      PaintLogotype();
+    } else {
+      PaintText();
+    }
   }
   const Vec2 objectScale = placement.scale / placement.density;
   const Vec2 margins = style.margins * placement.scale;

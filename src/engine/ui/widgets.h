@@ -85,12 +85,23 @@ class Label final : public Widget {
     bool bold = false;
     bool underline = false;
     bool shadow = true;
+    /// A dark haze behind the whole text, for a picture that may be pale or busy.
+    bool haze = false;
 
     bool operator==(const Style&) const = default;
   };
 
   std::string text;
   Style style;
+
+  /// A text that has lettering of its own, which is shown in place of the font's.
+  struct Logotype {
+    std::string text;
+    Sprite sprite;
+    /// The font size at which the sprite has its own size.
+    float fontSize = 1;
+  };
+  Logotype logotype;
 
   /// The size of the letters in a rectangle of that many units.
   float FontSizeIn(Vec2 rectSize) const;
@@ -106,6 +117,7 @@ class Label final : public Widget {
     bool operator==(const Request&) const = default;
   };
   void PaintText();
+  void PaintLogotype();
 
   Request _painted;
   TextureRef _texture;

@@ -117,7 +117,8 @@ void AddViewButtons(Scene& scene, Object& canvas, QVHUDControl& hud) {
 Picture& AddPrompt(Object& canvas, std::string name, std::string caption, const QVHUDControl& hud) {
   Picture& picture = AddPicture(canvas, std::move(name), kPromptSpot, hud.continueButtonSpriteMouse);
   picture.GetObject().Add<Button>();
-  AddLabel(picture.GetObject(), std::move(caption), {{0, -52}}, {140, 26}, {.fontSize = 18, .bold = true});
+  AddLabel(picture.GetObject(), std::move(caption), {{0, -52}}, {140, 26},
+           {.fontSize = 18, .bold = true, .haze = true});
   return picture;
 }
 

@@ -198,7 +198,7 @@ Sprite Shade(Vec2 size) {
     constexpr int kPixels = 192;
     const float blur = size.y * 0.22F;
     Painter p(size, kPixels, WithAlpha(kInk, 0));
-    p.Shadow(Path::Rectangle(Vec2(blur * 1.3F), size - blur * 2.6F, blur), WithAlpha(kInk, 0.6F), blur);
+    p.Shadow(Path::Rectangle(Vec2(blur * 1.3F), size - blur * 2.6F, blur), WithAlpha(kInk, 0.68F), blur);
     return p.Finish();
   });
 }

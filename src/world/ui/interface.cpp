@@ -27,7 +27,8 @@ void AddBanner(Scene& scene, Object& canvas) {
   auto& label = ui::AddWidget<Label>(canvas, "Banner", {}, {-200, -64});
   label.stretch = {1, 1};
   label.style.fontSizeMin = 14;
-  label.style.bold = true;
+  label.style.bold = label.style.haze = true;
+  label.logotype = {std::string(kTitleText), icons::Wordmark(), 150};
   scene.Single<QVMessagingManager>().textLabel = label.GetObject();
 
   Label& loading = ui::AddLabel(canvas, "Loading…", {{-110, 50}, anchors::kBottomRight}, {160, 32}, {.fontSize = 22});

@@ -96,7 +96,7 @@ void AddSoundAndDisplay(Object& panel, Options& options) {
   options.resolutionLabel = AddRow(display, "resolution", "Resolution", 71, &Options::UpdateResolutionLeftButtonPressed,
                                    &Options::UpdateResolutionRightButtonPressed)
                                 .value;
-  options.applyOptionsButton = AddTextButton(display, "applyOptionsButton", "Apply", {{kValueX, 118}}, Weight::Small,
+  options.applyOptionsButton = AddTextButton(display, "applyOptionsButton", "Apply", {{kValueX, 115}}, Weight::Small,
                                              Call(&Options::ApplyOptionsTapped))
                                    .object;
 }

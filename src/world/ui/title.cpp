@@ -12,14 +12,15 @@
 namespace ondrevo::ui {
 namespace {
 
-/// Continue takes Start's place, so that a double click can never reset the game.
-constexpr Placing kFirstChoice{{0, 132}, anchors::kBottom};
-constexpr Placing kSecondChoice{{0, 76}, anchors::kBottom};
+/// The menu is one row, below the couple on the benches. Continue takes Start's place, so that a double click can never
+/// reset the game.
+constexpr Spot kFirstChoice{{0, 44}, anchors::kBottom};
+constexpr Spot kSecondChoice{{270, 44}, anchors::kBottom};
 
 void AddLogo(Scene& scene, Object& canvas, QVMainMenuController& menu) {
   Object& title = canvas.AddChild("Title");
   scene.Single<QVOptionsManager>().hiddenWhileOpen.push_back(&title);
-  Object& holder = AddWidget(title, "Logo", {{0, -150}, anchors::kTop}, {}).GetObject();
+  Object& holder = AddWidget(title, "Logo", {{0, -112}, anchors::kTop}, {}).GetObject();
   menu.splashLogoHolder = holder;
   menu.splashLogoShade = AddShade(holder, {{0, -10}}, {1080, 440});
   menu.splashVeskLogo = AddPicture(holder, "Wordmark", {}, icons::Wordmark());
@@ -54,7 +55,9 @@ void BuildTitle(Scene& scene, Object& canvas) {
   menu.startButtonText = start.label;
   hud.splashStartButtonImage = AddPadGlyph(start.object, "A");
   if (Application::Get().IsDesktop()) {
-    AddLabel(start.object, "Esc for options", {{0, -102}}, {240, 24}, {.fontSize = 16}).color.a = 0.8F;
+    // It comes and goes with Start, as the key does.
+    Label& hint = AddLabel(start.object, "Esc for options", {{-250, 0}}, {200, 24}, {.fontSize = 17});
+    hint.color.a = 0.85F;
   }
 
   const TextButton resume = AddTextButton(canvas, "continueGameButton", "Continue", kFirstChoice, Weight::Main,

@@ -84,7 +84,7 @@ void House(Painter& p) {
     p.Stroke(Path::Rectangle({shift - kHalfWidth, y}, {2 * kHalfWidth, kStorey}), kWhite, 2);
     for (const float x : {-19.F, -7.5F, 7.5F, 19.F}) {
       const Path window = Path::Rectangle({x + shift - 3.25F, y + 5}, {6.5F, 9.5F}, 0.8F);
-      p.Fill(window, x + shift > 0 ? kAmber : WithAlpha(kPastGrey, 0.5F));
+      p.Fill(window, x + shift < 0 ? kAmber : WithAlpha(kPastGrey, 0.5F));
     }
   }
   p.Line({-kHalfWidth - 4, kTop}, {kHalfWidth + 4, kTop}, kWhite, 3);
@@ -112,6 +112,7 @@ constexpr std::array<Letter, 6> kLetters{
 Sprite Wordmark() {
   return {{704, 192}, [](Painter& p) {
             const Vec2 centre{20 + kEmblemRadius, 96};
+            p.Circle(centre, kEmblemRadius - 1, WithAlpha(kInk, 0.6F));
             Oval(p, centre, kEmblemRadius);
             House(p.Push(centre));
             p.Pop();
