@@ -69,6 +69,20 @@ TEST_F(CanvasTest, TheTopmostShownButtonTakesATouchThatBeginsAndEndsOnIt) {
   EXPECT_EQ(pressed, "over under ");
 }
 
+TEST_F(CanvasTest, AButtonLightsUnderThePointerWhateverOtherCanvasesThereAre) {
+  Widget& glow = Add({}, {50, 50});
+  glow.color.a = 0;
+  glow.GetObject().Add<Button>().highlight = &glow;
+  scene.AddObject("Another").Add<Canvas>();
+  scene.Begin();
+  for (const auto& [pointer, alpha] : {std::pair(Vec2(640, 360), 1.F), std::pair(Vec2(5, 5), 0.F)}) {
+    input.Feed(MouseMoveEvent{pointer});
+    input.BeginFrame();
+    scene.Step(1);
+    EXPECT_EQ(glow.color.a, alpha);
+  }
+}
+
 TEST_F(CanvasTest, SpritesAndTextsAreShownTexelForTexelAndPaintedOnce) {
   Add<Picture>({0.3F, 0.7F}, {33, 21}).sprite = Sprite({33, 21}, [](Painter& p) { p.Circle({9, 9}, 9, Color(1)); });
   Add<Label>({0.3F, 0.7F}, {300, 50}).text = "过去 and now";

@@ -45,12 +45,18 @@ void ShootScreens(Gallery& gallery, int width, int height) {
     widget->SetActive(true);
   }
   hud.polaroidsButton->SetActive(false);
+  Object& markers = Game().mainCameraObject->AddChild("Markers");
+  AddHintIcon(markers, {-2, 2, -6});
+  QVInformationIcon& sign = AddInformationIcon(markers, {2, 2, -6}, Sign::NoYellowKey);
+  sign.GetObject().SetActive(true);
+  sign.FaceCamera(true);
   banner.DisplayMessage("You can ZOOM using the MOUSE WHEEL (or tap Z) 点击左下角以缩放", 0, 1,
                         Alignment::BottomCentre);
   gallery.Run(0.5F);
   gallery.ShootScreen("The HUD's places");
 
   hud.TogglePadTutorialBuilding(false);
+  markers.SetActive(false);
   SetState(State::DemoEnd);
   banner.DisplayMessage(kTitleText, 0, 1, Alignment::Centre);
   gallery.Run(0.5F);

@@ -84,6 +84,7 @@ void Canvas::FadeHighlights() const {
   for (const Button* button : Scene::Get().All<Button>()) {
     if (!button->highlight) continue;
     float& alpha = button->highlight->color.a;
+    if ((button != lit && alpha == 0) || button->GetObject().GetAbove<Canvas>() != this) continue;
     alpha = std::clamp(alpha + (button == lit ? step : -step), 0.F, 1.F);
   }
 }

@@ -9,8 +9,8 @@
 namespace ondrevo {
 namespace {
 
-constexpr Color kShadowColor = Rgb(0x0c1020, 0.85F);
-constexpr Color kHazeColor = Rgb(0x0c1020, 0.5F);
+constexpr Color kShadowColor = Rgb(0x000000, 0.85F);
+constexpr Color kHazeColor = Rgb(0x000000, 0.46F);
 /// In canvas units.
 constexpr float kHazeBlur = 16;
 

@@ -183,7 +183,7 @@ Sprite Blank() {
 
 Sprite Pill(Vec2 size, bool outlined) {
   return Centred(size, [size, outlined](Painter& p) {
-    p.Fill(PillShape(size), WithAlpha(kInk, 0.55F));
+    p.Fill(PillShape(size), WithAlpha(kInk, 0.72F));
     p.Stroke(PillShape(size), WithAlpha(kWhite, outlined ? 0.95F : 0.3F), outlined ? 1.8F : 1.2F);
   });
 }

@@ -107,8 +107,8 @@ void BuildInterface(Scene& scene) {
   ui::BuildDemoEnd(scene, canvas);
   ui::BuildCredits(scene, canvas);
   AddBanner(scene, canvas);
-  ui::BuildOptionsPanel(scene, canvas);
   AddDeveloperViews(scene, canvas);
+  ui::BuildOptionsPanel(scene, canvas);
   AddCursors(scene);
   AddSequences(scene);
   scene.Single<QVDynamicResolution>().inputHUB = scene.Single<QVInputHUB>();

@@ -14,8 +14,8 @@ namespace {
 
 /// The menu is one row, below the couple on the benches. Continue takes Start's place, so that a double click can never
 /// reset the game.
-constexpr Spot kFirstChoice{{0, 44}, anchors::kBottom};
-constexpr Spot kSecondChoice{{270, 44}, anchors::kBottom};
+constexpr Placing kFirstChoice{{0, 44}, anchors::kBottom};
+constexpr Placing kSecondChoice{{270, 44}, anchors::kBottom};
 
 void AddLogo(Scene& scene, Object& canvas, QVMainMenuController& menu) {
   Object& title = canvas.AddChild("Title");
@@ -56,7 +56,7 @@ void BuildTitle(Scene& scene, Object& canvas) {
   hud.splashStartButtonImage = AddPadGlyph(start.object, "A");
   if (Application::Get().IsDesktop()) {
     // It comes and goes with Start, as the key does.
-    Label& hint = AddLabel(start.object, "Esc for options", {{-250, 0}}, {200, 24}, {.fontSize = 17});
+    Label& hint = AddLabel(start.object, "Esc for options", {{-250, 0}}, {200, 24}, {.fontSize = 17, .haze = true});
     hint.color.a = 0.85F;
   }
 
@@ -93,7 +93,7 @@ void BuildDemoEnd(Scene& scene, Object& canvas) {
   auto& hud = scene.Single<QVHUDControl>();
   Object& message = canvas.AddChild("demoEndMessage");
   hud.demoEndMessage = message;
-  AddShade(message, {{0, -170}}, {1100, 380});
+  AddShade(message, {{0, -100}}, {1400, 700});
   AddLabel(message, "Thank you for playing", {{0, -116}}, {800, 50}, {.fontSize = 34});
   AddLabel(message, "Eleven more stories are waiting behind these windows.", {{0, -162}}, {800, 32}, {.fontSize = 21});
 
