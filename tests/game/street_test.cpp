@@ -36,7 +36,7 @@ TEST_F(StreetTest, TheLightFollowsTheSkyThroughTheDay) {
   expectMood(daylight.night, 0);
   sky.SetToDay(3);
   expectMood(daylight.morning, 1);
-  EXPECT_FALSE(sky.stars->Get<Renderer>()->enabled);
+  EXPECT_FALSE(daylight.nightSky.front()->enabled);
   sky.SetToAfternoon(3);
   expectMood(daylight.afternoon, 1);
   sky.SetToNight(3);

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "engine/time/tween.h"
+#include "screens/main_menu_controller.h"
 
 namespace ondrevo {
 
@@ -16,6 +17,8 @@ void SetHour(Gallery& gallery, Hour hour) {
   Game().gameSectionAfternoon = hour == Hour::Afternoon;
   Game().gameSectionNight = hour == Hour::Snow;
   Game().SetTimeOfDayToDay(day, false);
+  Game().mainMenuController->menuJimObject->SetActive(false);
+  Game().mainMenuController->menuJimWifeObject->SetActive(false);
   Game().ToggleRain(false);
   Game().ToggleSnow(hour == Hour::Snow);
   gallery.Run(4);

@@ -54,10 +54,11 @@ Model Newspaper() {
 Model Bench(Era era) {
   constexpr float kLength = 1.6F;
   const Color wood = era == Era::Past ? Walnut : Teak;
-  const Model slat = Slab({kLength, 0.035F, 0.12F}, wood, 0.012F);
+  const Model slat = Box({kLength, 0.035F, 0.12F}, wood);
   const Model end = Tube({{0, 0, 0.22F}, {0, 0.4F, 0.2F}, {0, 0.62F, 0.22F}, {0, 0.66F, 0.1F}, {0, 0.64F, -0.28F}},
                          0.024F, kLampGreen, 4) +
                     Tube({{0, 0, -0.32F}, {0, 0.4F, -0.23F}, {0, 0.92F, -0.34F}}, 0.026F, kLampGreen, 4);
+
   return slat.At(0, 0.41F, -0.13F).Repeated(3, {0, 0, 0.14F}) +
          slat.Pitched(78).At(0, 0.58F, -0.25F).Repeated(3, {0, 0.135F, -0.028F}) +
          end.At(kLength / 2 - 0.06F, 0, 0).MirroredX();
@@ -79,11 +80,11 @@ Model LampGlow() {
   constexpr float kHeight = kLampBulb.y;
   const auto thinning = [](const Vertex& vertex) {
     const float high = 1 + vertex.position.y / kHeight;
-    return WithAlpha(kLampColor, 0.22F * high * high);
+    return WithAlpha(kLampColor, 0.27F * high * high);
   };
   const Model cone = Lathe({{1.15F, -kHeight}, {0.64F, -kHeight / 2}, {0.14F, 0}}, kLampColor, 12).Painted(thinning);
-  const Model pool = SoftDisc(2, WithAlpha(kLampColor, 0.3F)).Pitched(-90).Up(0.06F - kHeight);
-  return (cone + pool).At(kLampBulb).Vivid(0.4F);
+  const Model pool = SoftDisc(2.3F, WithAlpha(kLampColor, 0.62F)).Pitched(-90).Up(0.06F - kHeight);
+  return (cone + pool).At(kLampBulb).Vivid(0.55F);
 }
 
 Model Hydrant(Era era) {
@@ -165,18 +166,19 @@ Model FlowerBed(Color petals) {
   Model bed = Taper({1.3F, 0.45F}, {1.4F, 0.52F}, 0.3F, Stone).Shaded() +
               Foliage({0.3F, 0.2F, 0.24F}, Leaf, 5).At(-0.42F, 0.36F, 0).Repeated(3, {0.42F, 0, 0});
   for (int i = 0; i < 10; ++i) {
-    bed += Sphere(0.05F, petals, 4).At(-0.58F + 0.13F * float(i), dice.Float(0.48F, 0.58F), dice.Float(-0.16F, 0.16F));
+    bed += Lathe({{0, -0.04F}, {0.075F, 0}, {0, 0.04F}}, petals, 3)
+               .At(-0.58F + 0.13F * float(i), dice.Float(0.48F, 0.58F), dice.Float(-0.16F, 0.16F));
   }
   return bed;
 }
 
 Model Tree(float height, Color leaves, unsigned seed) {
-  constexpr int kClumps = 5;
+  constexpr int kClumps = 4;
   Dice dice(seed);
   Model tree = TaperedTube({{0, 0, 0}, {0.01F, 0.25F, 0}, {-0.01F, 0.55F, 0}}, 0.034F, 0.018F, Walnut, 4) +
-               Foliage({0.21F, 0.2F, 0.21F}, leaves).Up(0.8F);
+               Foliage({0.23F, 0.2F, 0.23F}, leaves).Up(0.78F);
   for (int i = 0; i < kClumps; ++i) {
-    const float size = dice.Float(0.13F, 0.19F);
+    const float size = dice.Float(0.15F, 0.21F);
     tree += Foliage({size, size * 0.85F, size}, Darker(leaves, dice.Float(0, 0.2F)), 6)
                 .At(dice.Float(0.13F, 0.19F), dice.Float(0.48F, 0.7F), 0)
                 .Turned(360 * float(i) / kClumps + dice.Float(0, 30));

@@ -14,7 +14,8 @@ inline constexpr Vec3 kLampBulb{0, 2.9F, 1.2F};
 Model StreetLamp(Era era);
 /// A post with both, the lantern towards +z.
 Model TwinLamp();
-inline constexpr Color kLampColor = Rgb(0xffc880);
+/// Deep, because it is added to blue air.
+inline constexpr Color kLampColor = Rgb(0xffa040);
 /// The cone of lit air under a `StreetLamp`, and its pool on the pavement.
 Model LampGlow();
 /// A disc that faces +z and fades from `color` in the middle to nothing at the rim.

@@ -16,6 +16,8 @@ struct House {
   Roof roof = Roof::Pitched;
   Color wall = palette::Cream;
   bool hasShop = false;
+  /// Too far off for glazing bars and shutters to be seen.
+  bool isFar = false;
   /// Whether the side towards -x, and that towards +x, stands free and so has windows.
   bool windowsOnSide[2] = {false, false};
 

@@ -13,11 +13,13 @@ namespace {
 /// On the line between the times, behind the two benches, so that it hides only the wall between two flats.
 constexpr Vec3 kTwinLampFoot{7.75F, kPavementLevel, 0};
 
-void AddLamp(Site& site, Vec3 bulb, float range) {
+/// Lights the bench below and whoever is on it. The pavement has its painted pool, which costs far less.
+void AddLamp(Site& site, Vec3 bulb) {
   auto& light = site.root.AddChild("Lamp Light", bulb + Vec3(0.7F, -0.5F, 0)).Add<Light>();
-  light.color = kLampColor;
-  light.range = range;
-  light.intensity = 0.85F;
+  light.color = Rgb(0xffc078);
+  light.range = 4.6F;
+  light.reach = {{-2, -3.5F, -3.2F}, {2, 1, 3.2F}};
+  light.intensity = 0.75F;
   site.game.cellLights.push_back(&light);
 }
 
@@ -33,8 +35,7 @@ Model Furnishings(Era era) {
     return all + at(BusStopSign(), -3.2F, 8.5F) + at(Bench(era), -4.3F, 7.6F) + at(PicketFence(1.6F), 5.7F, 8.5F) +
            at(PicketFence(1.2F), 4.9F, 7.9F, 90);
   }
-  return all + at(PostBox(), 6.2F, 6.6F, 60) + at(FlowerBed(palette::Coral), 8.2F, 4.3F, 90) +
-         at(Bench(era), -3.6F, 7.9F);
+  return all + at(PostBox(), 5, 8.2F, 20) + at(FlowerBed(palette::Coral), 8.2F, 4.3F, 90) + at(Bench(era), -3.6F, 7.9F);
 }
 
 /// Long, broken gleams on the wet pavement, running from under a lamp towards the title's camera.
@@ -44,7 +45,7 @@ Model Gleams() {
   Model gleams;
   for (int i = 0; i < kRipples; ++i) {
     const float along = float(i) / kRipples;
-    const Model ripple = SoftDisc(1, WithAlpha(kLampColor, 0.42F * (1 - along * 0.7F)), 8).Pitched(-90);
+    const Model ripple = SoftDisc(1, WithAlpha(kLampColor, 0.3F * (1 - along * 0.7F)), 8).Pitched(-90);
     gleams +=
         ripple.Scaled({0.13F, 1, dice.Float(0.35F, 0.8F)}).At(0.85F + 1.45F * along, 0.07F, dice.Float(-0.15F, 0.15F));
   }
@@ -73,13 +74,14 @@ void BuildIsland(Site& site) {
                      TwinLamp().At(kTwinLampFoot));
   for (const Era era : kEras) {
     add("Street Furniture", InHalf(Furnishings(era), era));
-    AddLamp(site, kTwinLampFoot + InHalf(kLampBulb, era), 4.6F);
+    AddLamp(site, kTwinLampFoot + InHalf(kLampBulb, era));
   }
   // Its twin across the island is seen from the other side, and needs no light of its own.
   const Vec3 farFoot = kTwinLampFoot * Vec3(-1, 1, 1);
   add("Lamp", TwinLamp().At(farFoot));
   for (const Vec3 foot : {kTwinLampFoot, farFoot}) {
-    const Model halo = SoftDisc(0.75F, WithAlpha(kLampColor, 0.6F)).Turned(90).At(kLampBulb + kRight * 0.3F).MirroredX();
+    const Model halo =
+        SoftDisc(0.75F, WithAlpha(kLampColor, 0.45F)).Turned(90).At(kLampBulb + kRight * 0.3F).MirroredX();
     site.AddGlow("Lamp Glow", (LampGlow() + halo.Vivid(0.6F)).MirroredZ().At(foot));
   }
 

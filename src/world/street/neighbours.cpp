@@ -15,6 +15,8 @@ constexpr std::array kWalls{Rgb(0xdcc4a0), Rgb(0xc4866c), Rgb(0xa9b8a4), Rgb(0xe
                             Rgb(0xd8b878), Rgb(0xb07060), Rgb(0xd8d0c0), Rgb(0xc09c9c)};
 constexpr std::array kLeaves{Rgb(0x6c9a54), Rgb(0x86a650), Rgb(0x5a8a58), Rgb(0xb8a848), Rgb(0x749c60)};
 
+constexpr float kDetailReach = 38;
+
 /// Houses wall to wall. The row starts at a corner of the first house's front, and runs along x or z.
 struct Row {
   Vec2 start;
@@ -42,8 +44,8 @@ constexpr Vec3 kTrees[] = {{-6, 6.4F, 24.5F},  {5.5F, 7, 25},      {25, 6.6F, 5.
                            {-19.5F, 6.2F, 20}, {-27.5F, 7.6F, 21}, {-21, 8.4F, 28.5F}, {-29, 9.5F, 29},
                            {17.6F, 5.6F, 27},  {33, 5.4F, 17.4F}};
 constexpr Vec3 kPoplars[] = {{-33, 12, 36}, {-36.5F, 13.5F, 32}, {-8.6F, 10, 40}, {8.6F, 11, 41}, {8.4F, 9.5F, 46}};
-constexpr Spot kLamps[] = {{{-23, 0, 16.6F}, 180}, {{23.5F, 0, 16.6F}, 180}, {{-16.6F, 0, 24}, 90}, {{16.6F, 0, 22}, 270},
-                           {{-40, 0, 16.6F}, 180}, {{42, 0, 16.6F}, 180},    {{-16.6F, 0, 41}, 90}, {{16.6F, 0, 40}, 270}};
+constexpr Spot kLamps[] = {
+    {{-23, 0, 16.6F}, 180}, {{23.5F, 0, 16.6F}, 180}, {{-16.6F, 0, 24}, 90}, {{16.6F, 0, 22}, 270}};
 
 void AddRow(Site& site, const Row& row, Era era, Dice& plan, Dice& dice) {
   const Quat facing = FromEuler({0, row.yaw, 0});
@@ -60,6 +62,7 @@ void AddRow(Site& site, const Row& row, Era era, Dice& plan, Dice& dice) {
       ++house.storeys;
     }
     const Vec3 foot = Vec3(row.start.x, kPavementLevel, row.start.y) + along * (row.width * (float(i) + 0.5F));
+    house.isFar = glm::length(foot) > kDetailReach;
     const bool facesGarden = row.start.y == 0 || row.start.y == kRows[0].start.y;
     house.windowsOnSide[runsTowardsX ? 0 : 1] = i == 0 && row.start.y != 0;
     house.windowsOnSide[runsTowardsX ? 1 : 0] = i == row.houses - 1 && facesGarden;
@@ -89,18 +92,21 @@ void AddHalf(Site& site, Era era) {
   for (const Row& row : kRows) AddRow(site, row, era, plan, dice);
   AddGardens(site, era);
 
-  const auto plant = [&](const Model& tree, Vec3 at) { site.Add("Tree", InHalf(tree.At(at.x, kPavementLevel, at.z), era)); };
+  const auto plant = [&](const Model& tree, Vec3 at) {
+    site.Add("Tree", InHalf(tree.At(at.x, kPavementLevel, at.z), era));
+  };
   for (const Vec3 tree : kTrees) plant(Tree(tree.y * growth, plan.Pick(kLeaves), unsigned(plan.Below(99))), tree);
   for (const Vec3 tree : kPoplars) plant(Poplar(tree.y * growth, Moss), tree);
 
   for (const Spot& lamp : kLamps) {
-    const auto placed = [&](const Model& model) { return InHalf(StandingAt(model.Scaled(1.25F), lamp).Up(kPavementLevel), era); };
+    const auto placed = [&](const Model& model) {
+      return InHalf(StandingAt(model.Scaled(1.25F), lamp).Up(kPavementLevel), era);
+    };
     site.Add("Lamp", placed(StreetLamp(era)));
     site.AddGlow("Lamp Glow", placed(LampGlow()));
   }
 
-  const Spot parked[] = {{{-28, kRoadLevel, 15}, 180}, {{27, kRoadLevel, 15}, 180}, {{15, kRoadLevel, 31}, 270},
-                         {{-15, kRoadLevel, 29}, 90}};
+  const Spot parked[] = {{{-28, kRoadLevel, 15}, 180}, {{27, kRoadLevel, 15}, 180}, {{15, kRoadLevel, 31}, 270}};
   for (const Spot& spot : parked) {
     const Color paint = dice.Pick(std::array{Red, Denim, Cream, Teal, Mustard});
     site.Add("Parked Car", InHalf(StandingAt(ParkedCar(era, paint), spot), era));

@@ -75,30 +75,34 @@ Model Moon() {
   return SoftDisc(5 * kRadius, Rgb(0xb8c8f0, 0.5F), 18) + Disc(kRadius, Rgb(0xfdf6dc), 22) + seas;
 }
 
-/// Stars, the moon, and the thin clouds that it lights.
+Model Star(Dice& dice, float azimuth) {
+  const float elevation = dice.Float(2, 22);
+  const float size = dice.Chance(0.1F) ? dice.Float(0.55F, 0.75F) : dice.Float(0.32F, 0.45F);
+  const Color color = Mix(Rgb(0xfff0c8), Rgb(0xcfe0ff), dice.Float(0, 1));
+  const float alpha = dice.Float(0.45F, 1) * std::min(elevation / 9, 1.F);
+  return Hung(Disc(size, WithAlpha(color, alpha), 4), azimuth, elevation, kStarDistance);
+}
+
+/// Stars, the moon, and the thin clouds that it lights; in slices, of which only a few are ever in view.
 void AddNightSky(Site& site, QVSkyDomeManager& sky) {
-  constexpr int kStars = 1000;
-  constexpr int kWisps = 16;
+  constexpr int kSlices = 16;
+  constexpr int kStarsPerSlice = 60;
+  constexpr float kHalfSlice = 180.F / kSlices;
+  /// Where the intro's descent comes to rest.
   constexpr Vec2 kMoon{-14, 10};
   Dice dice(5);
-  Model stars;
-  for (int i = 0; i < kStars; ++i) {
-    const float elevation = dice.Float(2, 22);
-    const float size = dice.Chance(0.1F) ? dice.Float(0.55F, 0.75F) : dice.Float(0.32F, 0.45F);
-    const Color color = Mix(Rgb(0xfff0c8), Rgb(0xcfe0ff), dice.Float(0, 1));
-    const float alpha = dice.Float(0.45F, 1) * std::min(elevation / 9, 1.F);
-    stars += Hung(Disc(size, WithAlpha(color, alpha), 4), dice.Float(0, 360), elevation, kStarDistance);
+  sky.stars = site.root.AddChild("Stars");
+  for (int i = 0; i < kSlices; ++i) {
+    const float azimuth = kMoon.x + 2 * kHalfSlice * float(i);
+    Model slice;
+    for (int n = 0; n < kStarsPerSlice; ++n) slice += Star(dice, azimuth + dice.Float(-kHalfSlice, kHalfSlice));
+    if (i == 0) slice += Hung(Moon(), kMoon.x, kMoon.y, kStarDistance);
+    const Model wisp = Cloud(dice.Float(55, 100), dice.Float(6, 10), Rgb(0xa8b6e0, 0.42F), Rgb(0x7080b8, 0.2F), dice);
+    slice += Hung(wisp, azimuth + 3, i == 0 ? kMoon.y - 2 : dice.Float(4, 13), kStarDistance);
+    Renderer& renderer = Place(*sky.stars, "Night Sky", slice);
+    renderer.material = SkyMaterial(Blend::Alpha).SetFloat("_Order", -1);
+    site.daylight.nightSky.push_back(&renderer);
   }
-  stars += Hung(Moon(), kMoon.x, kMoon.y, kStarDistance);
-  for (int i = 0; i < kWisps; ++i) {
-    const Model wisp = Cloud(dice.Float(55, 100), dice.Float(6, 10), Rgb(0x9aa8d4, 0.42F), Rgb(0x56628f, 0.25F), dice);
-    const float elevation = i == 0 ? kMoon.y - 2 : dice.Float(2.5F, 12);
-    stars += Hung(wisp, kMoon.x + 3 + 360 * float(i) / kWisps, elevation, kStarDistance);
-  }
-  Renderer& renderer = Place(site.root, "Stars", stars);
-  renderer.material = SkyMaterial(Blend::Alpha).SetFloat("_Order", -1);
-  sky.stars = renderer.GetObject();
-  site.daylight.nightSky.push_back(&renderer);
 }
 
 void AddWeather(Site& site) {
@@ -110,7 +114,7 @@ void AddWeather(Site& site) {
     return weather;
   };
   Precipitation& rain = add("Rain");
-  rain.dropCount = 2600;
+  rain.dropCount = 2300;
   rain.fallSpeed = 10;
   rain.windVelocity = {1.2F, 0, -1.5F};
   rain.dropSize = 0.024F;
@@ -119,10 +123,10 @@ void AddWeather(Site& site) {
   site.game.rainManager = rain;
 
   Precipitation& snow = add("Snowfall");
-  snow.dropCount = 2800;
+  snow.dropCount = 2200;
   snow.fallSpeed = 0.7F;
   snow.flutter = 0.3F;
-  snow.dropSize = 0.1F;
+  snow.dropSize = 0.085F;
   snow.color = Rgb(0xffffff, 0.95F);
   site.game.snowManager = snow;
 }
@@ -130,9 +134,9 @@ void AddWeather(Site& site) {
 void SetColours(QVSkyDomeManager& sky, Daylight& daylight) {
   sky.materialNightTop = Rgb(0x16215a);
   sky.materialNightBottom = Rgb(0x566ca8);
-  daylight.night = {.key = Rgb(0x8494c8),
+  daylight.night = {.key = Rgb(0x7888c0),
                     .keyAngles = {48, 228},
-                    .skyAmbient = Rgb(0x7684b8),
+                    .skyAmbient = Rgb(0x6e7cb4),
                     .groundAmbient = Rgb(0x68648a),
                     .vapour = Rgb(0x7f8ab8),
                     .hazeEnd = 175};

@@ -36,7 +36,7 @@ Model Windows(Vec3 size, Vec2 spacing, int storeys, float litShare, bool litOnly
 Model Tenement(Era era, float height, Dice& dice) {
   const Vec3 size(dice.Float(8, 12), height, 8);
   const Color wall(Vec3(dice.Float(0.85F, 1.1F)) + dice.InCube() * 0.05F, 1);
-  const Model block = Block(size, wall) + Windows(size, {2.3F, 2.8F}, 3, 0.3F, false, dice);
+  const Model block = Block(size, wall) + Windows(size, {2.6F, 2.8F}, 2, 0.34F, false, dice);
   if (era == Era::Present && dice.Chance(0.45F))
     return block + Block({3, 1.8F, 3}, kRoof).At(dice.Float(-2, 2), height, 0);
   return block + Taper({size.x + 0.5F, size.z + 0.6F}, {size.x - dice.Float(0, 5), 0}, 2.8F, kRoof).Up(height) +
@@ -116,7 +116,7 @@ Model Sector(Era era, int sector, Dice& dice) {
 
 /// A band of hills all round.
 Model Hills(float distance, float height, float phase) {
-  constexpr int kSteps = 72;
+  constexpr int kSteps = 64;
   const auto crest = [=](int step) {
     const float angle = glm::radians(360.F * float(step) / kSteps);
     const float swell = 0.62F + 0.24F * std::sin(5 * angle + phase) + 0.14F * std::sin(11 * angle + 2 * phase);
@@ -134,8 +134,7 @@ Model Hills(float distance, float height, float phase) {
 
 /// Trees between the neighbours' backs and the town.
 void AddBackGardens(Site& site, Era era, Dice& dice) {
-  constexpr Vec2 kClumps[] = {{34, 34},  {43, 32},  {33, 46}, {44, 42}, {-42, 40},
-                              {-34, 47}, {-46, 32}, {0, 44},  {2, 54}};
+  constexpr Vec2 kClumps[] = {{35, 34}, {45, 33}, {34, 46}, {-43, 36}, {-34, 47}, {0, 45}};
   for (const Vec2 at : kClumps) {
     const Model tree =
         Tree(dice.Float(9, 12), Mix(palette::Moss, palette::Olive, dice.Float(0, 1)), unsigned(dice.Below(99)));
