@@ -49,10 +49,7 @@ void QVShowKeyTutorial::ShowTutorial() {
       ForDevice("Find the YELLOW key. TAP to collect it.", "Find the YELLOW key. 'A' to collect it.",
                 "Find the YELLOW key. CLICK to collect it."),
       kLeadIn);
-  // The flat holds the game while it opens and then restores the state that it found, so this must come after that.
-  constexpr float kMargin = 0.1F;
-  const float opened = kTurnSeconds + jimWorkShopLookInsideController->showAnimationDuration + kMargin;
-  After(std::max(kLeadIn, opened), [this] {
+  After(kLeadIn, [this] {
     highlightYellowKey->HighlightTheKey();
     SetState(State::KeyTutorial);
   });

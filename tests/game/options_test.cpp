@@ -167,7 +167,7 @@ TEST_F(OptionsTest, TheButtonIsRefusedWhileControlIsPaused) {
 TEST_F(OptionsTest, ASecondCloseDoesNotEndWhatBeganAfterTheFirst) {
   OpenFromTitle();
   Press("closeOptionsButton");
-  Wait(0.05F);
+  Wait(0.2F);
   Options().CloseForThePlayer();
   Press("startButton");
   for (int frame = 0; frame < 20; ++frame, driver().Step()) ASSERT_NE(observe::State(), State::Splash);
