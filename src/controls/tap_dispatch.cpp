@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "photos/photo_wall_manager.h"
+#include "scenery/window_dressing.h"
 #include "screens/messaging_manager.h"
 
 namespace ondrevo {
@@ -170,7 +171,10 @@ bool QVInteractionManager::TutorialAccepts(std::string_view colliderName, Object
 
 void QVInteractionManager::TapInPlay(Object* hit, Vec2 pos) {
   const auto found = hit ? ColliderTable().find(hit->name) : ColliderTable().end();
-  if (found == ColliderTable().end()) return ResetHighlightModelsExcept(kNone);
+  if (found == ColliderTable().end()) {
+    if (auto* window = hit ? hit->Get<QVUselessWindowTapped>() : nullptr) window->Tapped();
+    return ResetHighlightModelsExcept(kNone);
+  }
 
   const ColliderRow& row = found->second;
   if (row.stoppedByWalls && !ObjectIsVisible(*hit, pos)) return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/story_interfaces.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 
@@ -72,11 +73,11 @@ class QVSetPosterImage final : public Component {
 };
 
 /// On the billboard's renderer: each tap shows its next picture.
-class QVKTWBillboardTapped final : public Component {
+class QVKTWBillboardTapped final : public Component, public TapHandler {
  public:
   std::vector<TextureRef> textures;
 
-  void Tapped();
+  void Tapped() override;
   void UpdateMaterial();
 
  private:

@@ -1,4 +1,6 @@
 #include "controls/block_manager.h"
+#include "controls/interaction_manager.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/precipitation.h"
 #include "engine/render/renderer.h"
@@ -8,7 +10,8 @@
 #include "scenery/sky_dome_manager.h"
 #include "scenery/traffic.h"
 #include "scenery/walkers.h"
-#include "world/building/plan.h"
+#include "scenery/wall_dressing.h"
+#include "world/building/building.h"
 
 namespace ondrevo {
 namespace {
@@ -100,6 +103,26 @@ TEST_F(StreetTest, TheBusComesOnlyForMayAndStillKeepsTimeAfterABreak) {
   bus.ExitTheBusNow();
   EXPECT_EQ(stopsWithin(60), 0);
   EXPECT_EQ(stopsWithin(114), 2);
+}
+
+using SceneryTapTest = GameTest;
+
+TEST_F(SceneryTapTest, TheBillboardChangesAndTheNeighboursCurtainsTwitch) {
+  StartFrom(&QVGameLoadSaveDebug::CreateCarrieSave);
+  const auto* billboard = Scene::Get().AllActive<QVKTWBillboardTapped>().at(0);
+  Select("KTW Billboard");
+  EXPECT_EQ(billboard->GetObject().Get<Renderer>()->material.GetTexture(), billboard->textures.at(1));
+
+  constexpr Quarter kFlat = Quarter::Neighbour;
+  const int state = Blocks().FloorState(FloorOf(kFlat));
+  const Cell& cell = The<Building>().CellOf(kFlat, EraOf(kFlat, state));
+  const Opening& window = OpeningsOf(kFlat).front();
+  Look(BaseHeight(kFlat), float(Bearing(kFlat, window.face, state)));
+  Interactions().SingleTappedHere(Camera::Main()->WorldToScreen(cell.object->ToWorld(window.Center())));
+  Wait(0.25F);
+  EXPECT_NEAR(glm::length(cell.curtains->material.GetTextureOffset("_MainTex")), 0.15F, 0.01F);
+  Wait(0.3F);
+  EXPECT_EQ(cell.curtains->material.GetTextureOffset("_MainTex"), Vec2(0));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class CellDresser {
 
   void AddWalls();
   void AddWindows();
+  void LetCurtainsTwitch(QVWindowDrapesController& drapes) const;
   void AddBalconyDoor(const Opening& opening);
   void AddBalconyLamp(const Opening& door);
   void AddSigns();
@@ -130,6 +131,20 @@ void CellDresser::AddWindows() {
   drapes.windowRenderers = {_cell.curtains};
   drapes.windowTexture0 = CurtainTexture(0);
   drapes.windowTexture1 = CurtainTexture(1);
+  if (_quarter == Quarter::Neighbour) LetCurtainsTwitch(drapes);
+}
+
+void CellDresser::LetCurtainsTwitch(QVWindowDrapesController& drapes) const {
+  // One mesh holds all of a flat's curtains, so its windows share one handler and one collider.
+  Model glass;
+  for (const Opening& opening : OpeningsOf(_quarter)) {
+    glass += Quad({opening.Width(), opening.Height()}).Turned(OutwardYaw(opening.face)).At(opening.Center());
+  }
+  Object& windows = _cell.object->AddChild("Neighbour's Windows");
+  windows.Add<MeshCollider>(glass.Shared());
+  auto& tapped = windows.Add<QVUselessWindowTapped>();
+  tapped.windowDrapesController = drapes;
+  tapped.objectWithDrapes = drapes.GetObject();
 }
 
 void CellDresser::AddBalconyDoor(const Opening& opening) {

@@ -54,8 +54,8 @@ Model ParkedCar(Era era, Color paint) {
 }
 
 Model Bus() {
-  const Model body = BevelBox({6, 1.05F, 2}, Forest, 0.14F).Up(0.3F).Shaded() +
-                     BevelBox({5.94F, 1.35F, 1.96F}, Cream, 0.26F).Up(1.05F);
+  const Model body =
+      BevelBox({6, 1.05F, 2}, Leaf, 0.14F).Up(0.3F).Shaded() + BevelBox({5.94F, 1.35F, 1.96F}, Cream, 0.26F).Up(1.05F);
   const Model side = Quad({0.68F, 0.6F}, kWindscreen).At(-2.2F, 1.78F, 0.99F).Repeated(6, {0.86F, 0, 0}) +
                      Quad({5.6F, 0.07F}, Silver).At(0, 1.08F, 1.01F) +
                      Wheel().Scaled(1.3F).At(1.8F, 0.43F, 0.92F).MirroredX();
