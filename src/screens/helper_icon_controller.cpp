@@ -43,6 +43,16 @@ void QVInformationIcon::FaceCamera(bool faceTheCamera) {
   TurnToCamera(GetObject());
 }
 
+void QVInformationIcon::ShowBriefly() {
+  GetObject().SetActive(true);
+  FaceCamera(true);
+  After(2, [this, key = ++_turnOffKey] {
+    if (key != _turnOffKey) return;
+    GetObject().SetActive(false);
+    FaceCamera(false);
+  });
+}
+
 void QVInformationIcon::Update() {
   if (_isVisible) TurnToCamera(GetObject());
 }

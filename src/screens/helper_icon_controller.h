@@ -34,12 +34,15 @@ class QVInformationIcon final : public Component {
 
   /// Turns to the camera now, and from now on or not. It neither shows nor hides the sign.
   void FaceCamera(bool faceTheCamera);
+  /// Shows the sign, facing the camera, until two seconds after the latest call.
+  void ShowBriefly();
 
  private:
   void Created() override;
   void Update() override;
 
   bool _isVisible = false;
+  int _turnOffKey = 0;
 };
 
 }  // namespace ondrevo
