@@ -30,20 +30,4 @@ void QVJimShakeHeadAnimation::ShakeHead() {
   After(pauseDuration + shakeDuration, [this] { _animating = false; });
 }
 
-void JimSway::SwayJim() {
-  if (!shouldSway) return;
-  tween::RotateLocal(*spineObject, _startingRotation + _angles * swayAmount, duration).With(Ease::InOutSine);
-  tween::RotateLocal(*spineObject, _startingRotation, duration).With(Ease::InOutSine).Delay(duration).Then([this] {
-    SwayJim();
-  });
-}
-
-void JimSway::StopSwayingJim() { tween::Cancel(*spineObject); }
-
-void JimSway::SetSwaying(bool sway) {
-  shouldSway = sway;
-  StopSwayingJim();
-  SwayJim();
-}
-
 }  // namespace ondrevo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "stories/spine_sway.h"
 
 namespace ondrevo {
 
@@ -23,38 +23,14 @@ class QVJimShakeHeadAnimation final : public Component {
   bool _animating = false;
 };
 
-/// Rocks Jim's spine to one side and back for as long as `shouldSway` is set.
-class JimSway : public Component {
+class QVJimSwayOnBalcony final : public SpineSway {
  public:
-  Link<Object> spineObject;
-  float swayAmount = 8;
-  float duration = 2;
-  bool shouldSway = false;
-
-  void SwayJim();
-  /// Leaves the spine where it is.
-  void StopSwayingJim();
-  void SetSwaying(bool sway);
-
- protected:
-  explicit JimSway(Vec3 angles) : _angles(angles) {}
-
- private:
-  void Created() override { _startingRotation = spineObject->LocalEuler(); }
-
-  /// Which of the spine's angles sways.
-  Vec3 _angles;
-  Vec3 _startingRotation{0};
+  QVJimSwayOnBalcony() : SpineSway(kLean) {}
 };
 
-class QVJimSwayOnBalcony final : public JimSway {
+class QVJimSwayOnRoofEdge final : public SpineSway {
  public:
-  QVJimSwayOnBalcony() : JimSway({0, 1, 0}) {}
-};
-
-class QVJimSwayOnRoofEdge final : public JimSway {
- public:
-  QVJimSwayOnRoofEdge() : JimSway({0, 0, 1}) {}
+  QVJimSwayOnRoofEdge() : SpineSway(kBow) {}
 };
 
 }  // namespace ondrevo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "world/kit/spot.h"
 
 /// The plan of the street, in world space. The building stands on a square island between four roads.
 namespace ondrevo::street {
@@ -13,12 +13,6 @@ inline constexpr float kNearKerb = 10;
 inline constexpr float kFarKerb = 16;
 /// The walkers keep to the strip between this and the near kerb.
 inline constexpr float kFootwayFrom = 8.85F;
-
-/// Where something stands, and the yaw that turns its +z the way it faces.
-struct Spot {
-  Vec3 position;
-  float yaw;
-};
 
 // The benches of the title screen, seen from bearing 270. Whoever sits on one is put at its place.
 inline constexpr Spot kPresentBench{{7.9F, kPavementLevel, -1.7F}, 90};
