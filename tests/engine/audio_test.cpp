@@ -117,9 +117,20 @@ TEST_F(AudioTest, EndlessLoopsStopByNameAndOnAReload) {
     ListenAfter(3);
     EXPECT_NEAR(Level(kBeep), 2, 0.08);
     byName ? audio->StopEffect("beep") : audio->StopLoopingEffects();
-    ListenAfter(0.05F);
+    EXPECT_EQ(audio->LoopingCount("beep"), 0);
+    ListenAfter(0.15F);
     EXPECT_NEAR(Level(kBeep), 0, 0.01);
   }
+}
+
+TEST_F(AudioTest, ALoopThatIsPausedEveryOtherFrameDoesNotStutter) {
+  audio->PlayEffect("beep", kInfinity);
+  audio->Render(0.5F);
+  for (int frame = 0; frame < 20; ++frame) {
+    frame % 2 == 0 ? audio->PauseEffect("beep") : audio->ResumeEffect("beep");
+    std::ranges::copy(audio->Render(0.01F), std::back_inserter(heard));
+  }
+  EXPECT_GT(Level(kBeep), 0.9);
 }
 
 TEST_F(AudioTest, VolumesAreClampedStoredAndHeardAfterARestart) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ inline constexpr int kSampleRate = 44100;
 /// Ends the program, and with it the build.
 [[noreturn]] void Fail(const std::string& why);
 
-inline size_t FramesIn(double seconds) { return size_t(seconds * kSampleRate + 0.5); }
+inline size_t FramesIn(double seconds) { return size_t(std::lround(seconds * kSampleRate)); }
 
 /// A two-pole filter whose tuning may change from one sample to the next.
 class Filter {

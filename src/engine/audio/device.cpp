@@ -110,8 +110,12 @@ bool Voice::Unqueue() {
 
 void Voice::SetGain(float gain) { alSourcef(_id, AL_GAIN, gain); }
 void Voice::Play() { alSourcePlay(_id); }
-void Voice::Pause() { alSourcePause(_id); }
 void Voice::Stop() { alSourceStop(_id); }
+
+void Voice::SetPaused(bool paused) {
+  if (SourceValue(_id, AL_SOURCE_STATE) != (paused ? AL_PLAYING : AL_PAUSED)) return;
+  paused ? alSourcePause(_id) : Play();
+}
 
 bool Voice::IsBusy() const {
   const ALint state = SourceValue(_id, AL_SOURCE_STATE);

@@ -75,7 +75,8 @@ class Voice {
 
   void SetGain(float gain);
   void Play();
-  void Pause();
+  /// A voice that has finished stays so.
+  void SetPaused(bool paused);
   void Stop();
   /// Playing or paused.
   bool IsBusy() const;

@@ -6,6 +6,9 @@ namespace ondrevo {
 namespace {
 
 constexpr size_t kMostEffects = 48;
+constexpr float kFadeInSeconds = 0.03F;
+/// Long enough to bridge the few frames in which a hand hesitates.
+constexpr float kFadeOutSeconds = 0.12F;
 
 }  // namespace
 
@@ -29,15 +32,14 @@ void EffectPool::Start(const std::string& name, const SoundBuffer* clip, std::op
   effect.voice = std::move(_idleVoices.back());
   _idleVoices.pop_back();
   effect.voice->Load(*clip, loopSeconds.has_value());
-  effect.voice->SetGain(gain);
+  if (loopSeconds) effect.level = 0;
+  effect.voice->SetGain(gain * effect.level);
   effect.voice->Play();
 }
 
 void EffectPool::SetPaused(const std::string& name, bool paused) {
   for (Effect& effect : _effects) {
-    if (effect.name != name || effect.paused == paused) continue;
-    effect.paused = paused;
-    if (effect.voice && effect.voice->IsBusy()) paused ? effect.voice->Pause() : effect.voice->Play();
+    if (effect.name == name) effect.paused = paused;
   }
 }
 
@@ -47,39 +49,46 @@ void EffectPool::SetVolume(const std::string& name, float volume) {
   }
 }
 
-template <class Test>
-void EffectPool::StopWhere(Test test) {
+void EffectPool::Stop(const std::string& name) {
+  for (Effect& effect : _effects) {
+    if (effect.name == name) effect.stopped = true;
+  }
+}
+
+void EffectPool::StopLoops() {
+  for (Effect& effect : _effects) {
+    if (effect.secondsLeft) effect.stopped = true;
+  }
+}
+
+int EffectPool::LoopingCount(const std::string& name) const {
+  return int(std::ranges::count_if(
+      _effects, [&name](const Effect& effect) { return effect.name == name && effect.IsLooping() && !effect.paused; }));
+}
+
+void EffectPool::Effect::Advance(float seconds, float gain) {
+  if (IsLooping() && !paused) {
+    *secondsLeft -= seconds;
+    stopped = *secondsLeft <= 0;
+  }
+  level = std::clamp(level + seconds / (paused || stopped ? -kFadeOutSeconds : kFadeInSeconds), 0.F, 1.F);
+  if (secondsLeft) level = std::clamp(*secondsLeft / kFadeOutSeconds, 0.F, level);
+  if (!voice) return;
+  voice->SetGain(gain * volume * level);
+  voice->SetPaused(level == 0);
+}
+
+void EffectPool::Update(float seconds, float gain) {
+  _startedThisFrame.clear();
   for (auto effect = _effects.begin(); effect != _effects.end();) {
-    if (!test(*effect)) {
+    effect->Advance(seconds, gain);
+    if (!effect->IsOver()) {
       ++effect;
       continue;
     }
     if (effect->voice) _idleVoices.emplace_back(std::move(effect->voice))->Stop();
     effect = _effects.erase(effect);
   }
-}
-
-void EffectPool::Stop(const std::string& name) {
-  StopWhere([&name](const Effect& effect) { return effect.name == name; });
-}
-
-void EffectPool::StopLoops() {
-  StopWhere([](const Effect& effect) { return effect.secondsLeft.has_value(); });
-}
-
-int EffectPool::LoopingCount(const std::string& name) const {
-  return int(std::ranges::count_if(
-      _effects, [&name](const Effect& effect) { return effect.name == name && effect.secondsLeft && !effect.paused; }));
-}
-
-void EffectPool::Update(float seconds, float gain) {
-  _startedThisFrame.clear();
-  for (Effect& effect : _effects) {
-    if (effect.secondsLeft && !effect.paused) *effect.secondsLeft -= seconds;
-    if (effect.voice) effect.voice->SetGain(gain * effect.volume);
-  }
-  StopWhere(
-      [](const Effect& effect) { return effect.secondsLeft ? *effect.secondsLeft <= 0 : !effect.voice->IsBusy(); });
 }
 
 }  // namespace ondrevo

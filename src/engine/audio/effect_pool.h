@@ -30,11 +30,15 @@ class EffectPool {
     /// Nothing for an effect that plays once.
     std::optional<float> secondsLeft;
     bool paused = false;
+    bool stopped = false;
     float volume = 1;
-  };
+    /// Falls to 0 before the voice is paused or stopped, and rises again, because a sudden cut would be a click.
+    float level = 1;
 
-  template <class Test>
-  void StopWhere(Test test);
+    bool IsLooping() const { return secondsLeft && !stopped; }
+    bool IsOver() const { return (stopped && level == 0) || (!secondsLeft && !voice->IsBusy()); }
+    void Advance(float seconds, float gain);
+  };
 
   std::map<std::string, std::unique_ptr<SoundBuffer>> _clips;
   std::vector<std::unique_ptr<Voice>> _idleVoices;

@@ -213,7 +213,7 @@ constexpr Effect kEffects[] = {
     {.name = "Button Press 1", .make = Click, .loudness = -22, .room = 0.06F},
     {.name = "JimKeyFail", .make = Refusal, .loudness = -17, .room = 0.1F},
     {.name = "Swoosh 1", .make = Swoosh, .loudness = -20, .room = 0.1F},
-    {.name = "Photo Snap", .make = Shutter, .loudness = -19, .room = 0.08F},
+    {.name = "Photo Snap", .make = Shutter, .loudness = -21, .room = 0.08F},
     {.name = "Photo Snap End", .make = PrintLands, .loudness = -22, .room = 0.08F},
     {.name = "LookInOpenSFX", .make = WindowOpens, .loudness = -21, .room = 0.15F},
     {.name = "LookInCloseSFX", .make = WindowCloses, .loudness = -21, .room = 0.15F},

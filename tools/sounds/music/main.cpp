@@ -63,6 +63,11 @@ class Orchestra {
       act();
     }
     recordUpTo(wave.frames.size());
+    // Some of the bank's samples are not centred on zero.
+    for (const auto side : {&Wave::Frame::left, &Wave::Frame::right}) {
+      Filter subsonic(25, 0.7);
+      for (Wave::Frame& frame : wave.frames) frame.*side = subsonic(frame.*side).high;
+    }
     wave.EndAt(performance.seconds + kTail, 1);
     return wave;
   }
