@@ -10,6 +10,7 @@
 #include "world/building/building.h"
 #include "world/camera_rig.h"
 #include "world/controls.h"
+#include "world/devices/devices.h"
 #include "world/rooms/rooms.h"
 #include "world/stories/stories.h"
 #include "world/street/street.h"
@@ -48,6 +49,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   BuildInterface(scene);
   BuildStoryHeads(scene);
   BuildPhotoBook(scene);
+  BuildDevices(scene);
 
   // The stories come last: they put people and things into all that was built above.
   StageJim(scene);

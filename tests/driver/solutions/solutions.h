@@ -12,6 +12,12 @@ inline void BringInto(Solver& player, Quarter quarter, Era era) {
   player.TurnToOneOf(FloorOf(quarter), StatesIn(quarter, era));
 }
 
+// The devices. Each does whatever is still needed, key and all.
+void OpenYellowBox(Solver& player);
+void OpenGreenBox(Solver& player);
+/// Ends in the camera's view, above the kennel.
+void EnterStreetCamera(Solver& player);
+
 void Jim(Solver& player);
 
 }  // namespace ondrevo::solutions
