@@ -29,7 +29,8 @@ MATCHER_P(Is, color, "") {
 
 /// From the bottom left, as screen points are.
 Color PixelOf(const Image& image, Vec2 point) {
-  const std::uint8_t* pixel = &image.pixels.at(size_t((image.height - 1 - int(point.y)) * image.width + int(point.x)) * 4);
+  const std::uint8_t* pixel =
+      &image.pixels.at(size_t((image.height - 1 - int(point.y)) * image.width + int(point.x)) * 4);
   return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0F;
 }
 
@@ -158,7 +159,8 @@ TEST_F(Rendering, ARoomIsLeftOutOnlyWhileItFacesAway) {
 TEST_F(Rendering, ParticlesAndStreaksFaceTheCamera) {
   struct Rain final : ParticleRenderer {
     Rain() {
-      _particles = {{.position = kForward, .color = kRed}, {.position = -kForward, .size = 0.4F, .color = kGreen, .streak = kUp}};
+      _particles = {{.position = kForward, .color = kRed},
+                    {.position = -kForward, .size = 0.4F, .color = kGreen, .streak = kUp}};
       material = UnlitMaterial(nullptr, Blend::Alpha);
     }
   };

@@ -1,8 +1,8 @@
 #include "core/game.h"
 #include "gallery.h"
+#include "outdoors.h"
 #include "world/street/furniture.h"
 #include "world/street/vehicles.h"
-#include "outdoors.h"
 
 namespace ondrevo {
 namespace {

@@ -49,8 +49,8 @@ class Outline final : public Component {
   std::vector<Renderer*> others;
 };
 
-/// A room that is closed on all sides but its own +x and +z. Whatever lies wholly in `box` is not drawn for a camera that
-/// is outside it and behind both of those sides.
+/// A room that is closed on all sides but its own +x and +z. Whatever lies wholly in `box` is not drawn for a camera
+/// that is outside it and behind both of those sides.
 class Enclosure final : public Component {
  public:
   explicit Enclosure(Bounds box) : box(box) {}

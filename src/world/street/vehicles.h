@@ -9,8 +9,10 @@
 namespace ondrevo::street {
 
 inline constexpr float kWheelRadius = 0.33F;
-inline constexpr std::array<Vec3, 4> kCarHubs{
-    {{1.15F, kWheelRadius, 0.68F}, {1.15F, kWheelRadius, -0.68F}, {-1.1F, kWheelRadius, 0.68F}, {-1.1F, kWheelRadius, -0.68F}}};
+inline constexpr std::array<Vec3, 4> kCarHubs{{{1.15F, kWheelRadius, 0.68F},
+                                               {1.15F, kWheelRadius, -0.68F},
+                                               {-1.1F, kWheelRadius, 0.68F},
+                                               {-1.1F, kWheelRadius, -0.68F}}};
 
 /// Centred on its hub, with the axle along z.
 Model Wheel();

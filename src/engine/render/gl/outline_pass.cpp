@@ -31,7 +31,8 @@ void OutlinePass::Run(Scene& scene, std::span<const Draw> draws, const Viewpoint
     if (!outline->IsActiveAndEnabled()) continue;
     for (const Draw& draw : draws) {
       if (!draw.renderer) continue;
-      if (&draw.renderer->GetObject() == &outline->GetObject() || std::ranges::count(outline->others, draw.renderer) > 0) {
+      if (&draw.renderer->GetObject() == &outline->GetObject() ||
+          std::ranges::count(outline->others, draw.renderer) > 0) {
         _outlined.emplace_back(&draw, outline->color);
       }
     }

@@ -9,7 +9,8 @@ namespace ondrevo::gl {
 class OutlinePass {
  public:
   /// Outlines those of `draws` that have an `Outline`, on `picture`, which holds their depths.
-  void Run(Scene& scene, std::span<const Draw> draws, const Viewpoint& viewpoint, SurfacePass& surfaces, const Surface& picture);
+  void Run(Scene& scene, std::span<const Draw> draws, const Viewpoint& viewpoint, SurfacePass& surfaces,
+           const Surface& picture);
 
  private:
   ProgramFamily _trace{"cover", "outline"};
