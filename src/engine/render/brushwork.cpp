@@ -1,5 +1,6 @@
 #include "engine/render/brushwork.h"
 
+#include <cmath>
 #include <random>
 
 #include "engine/scene/geometry.h"
@@ -34,7 +35,7 @@ void Lay(const Stroke& stroke, Image& image) {
       const glm::ivec2 at = (glm::ivec2(stroke.middle) + glm::ivec2(x, y) + kSide) % kSide;
       std::uint8_t* pixel = &image.pixels[size_t(at.y * kSide + at.x) * 4];
       for (int channel = 0; channel < 3; ++channel) {
-        pixel[channel] = std::uint8_t(glm::mix(float(pixel[channel]), paint[channel], cover * 0.85F) + 0.5F);
+        pixel[channel] = std::uint8_t(std::lround(glm::mix(float(pixel[channel]), paint[channel], cover * 0.85F)));
       }
     }
   }

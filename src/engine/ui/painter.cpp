@@ -19,7 +19,7 @@ std::uint8_t* PixelAt(Image& image, int x, int y) { return &image.pixels[(size_t
 Color Load(const std::uint8_t* pixel) { return Color(pixel[0], pixel[1], pixel[2], pixel[3]) * (1.F / 255); }
 
 void Store(std::uint8_t* pixel, Color color) {
-  for (int i = 0; i < 4; ++i) pixel[i] = std::uint8_t(std::clamp(color[i], 0.F, 1.F) * 255 + 0.5F);
+  for (int i = 0; i < 4; ++i) pixel[i] = std::uint8_t(std::lround(std::clamp(color[i], 0.F, 1.F) * 255));
 }
 
 Color Over(Color top, Color bottom) {
@@ -153,7 +153,7 @@ void Painter::Lay(const Coverage& coverage, const Paint& paint) {
       if (isOpaque && covered > 1 - kFaintest) {
         std::copy_n(solid, 4, pixel);
       } else if (paint.kind == Paint::Kind::Eraser) {
-        pixel[3] = std::uint8_t(float(pixel[3]) * (1 - covered) + 0.5F);
+        pixel[3] = std::uint8_t(std::lround(float(pixel[3]) * (1 - covered)));
       } else {
         const Color color = paint.kind == Paint::Kind::Solid ? paint.first : ColorAt(paint, toUnits(Vec2(x, y) + 0.5F));
         Store(pixel, Over(WithAlpha(color, color.a * covered), Load(pixel)));

@@ -93,7 +93,7 @@ void DrawHour(Painter& p, Hour hour) {
     const int arms = hour == Hour::SnowyNight ? 3 : 2;
     for (const Vec3 star : {Vec3(0.1F, -0.09F, 0.05F), Vec3(0.22F, 0.02F, 0.03F)}) {
       for (int arm = 0; arm < arms; ++arm)
-        p.Push(star, float(arm * 180 / arms)).Line({0, -star.z}, {0, star.z}, kInk, kPen * 0.7F).Pop();
+        p.Push(star, float(arm * 180) / float(arms)).Line({0, -star.z}, {0, star.z}, kInk, kPen * 0.7F).Pop();
     }
   }
 }

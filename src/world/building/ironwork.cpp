@@ -1,5 +1,7 @@
 #include "world/building/ironwork.h"
 
+#include <cmath>
+
 #include "world/building/style.h"
 
 namespace ondrevo {
@@ -29,7 +31,7 @@ Model Bar(Vec3 from, Vec3 to, Color paint, float radius = 0.016F) { return Rod(f
 /// A handrail over balusters, above the line between two points.
 Model Railing(Vec3 from, Vec3 to, float spacing, Color paint) {
   const Vec3 rise(0, kRailingHeight, 0);
-  const int gaps = std::max(1, int(glm::distance(from, to) / spacing + 0.5F));
+  const int gaps = std::max(1, int(std::lround(glm::distance(from, to) / spacing)));
   return Rod(from + rise, to + rise, 0.032F, paint) +
          Bar(from, from + rise, paint).Repeated(gaps + 1, (to - from) / float(gaps));
 }

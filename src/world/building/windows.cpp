@@ -1,5 +1,7 @@
 #include "world/building/windows.h"
 
+#include <cmath>
+
 #include "world/building/style.h"
 
 namespace ondrevo {
@@ -66,7 +68,7 @@ Model GlazingBars(const Opening& opening, Era era, Color paint) {
     bars += upright(opening.from + side, opening.bottom, 0.04F) + upright(opening.to - side, opening.bottom, 0.04F);
   if (era == Era::Present) return bars;
 
-  const int lights = int(opening.Width() / 0.28F + 0.5F);
+  const int lights = int(std::lround(opening.Width() / 0.28F));
   for (int i = 1; i < lights; ++i)
     bars += upright(opening.from + opening.Width() * float(i) / float(lights), transom, 0.022F);
   if (opening.kind == ShopWindow) return bars;

@@ -135,7 +135,8 @@ Image PaintFrontPage(const Edition& edition, Era era) {
   p.Pop().Text(edition.caption, {kMargin, kTop + kPicture.y + 1}, {.size = 6.2F, .color = faint});
   p.Text(edition.lead.text, {kMargin, kTop + kPicture.y + 13}, body);
   for (size_t i = 0; i < edition.briefs.size(); ++i) {
-    const Vec2 at(kMargin + (kColumn + kGutter) * float(1 + i / 2), kTop + 96 * float(i % 2));
+    const size_t column = 1 + i / 2;
+    const Vec2 at(kMargin + (kColumn + kGutter) * float(column), kTop + 96 * float(i % 2));
     p.Line(at, at + Vec2(kColumn, 0), edition.accent, 1);
     p.Line(at - Vec2(kGutter / 2, 0), at + Vec2(-kGutter / 2, 88), faint, 0.3F);
     p.Text(edition.briefs[i].headline, at + Vec2(0, 3), {.size = 9.8F, .color = edition.accent, .bold = true});

@@ -48,7 +48,8 @@ Model ShopFront(float width, Color accent, Dice& dice) {
     const Color color = i % 2 == 0 ? accent : Cream;
     const Model cloth =
         Quad({stripe, 1.05F}, color).Pitched(-58).At(0, 2.22F, 0.5F) + Quad({stripe, 0.2F}, color).At(0, 1.84F, 0.945F);
-    display += cloth.At(stripe * float(i - kStripes / 2), 0, 0);
+    const int fromMiddle = i - kStripes / 2;
+    display += cloth.At(stripe * float(fromMiddle), 0, 0);
   }
   return shop + display.At(-0.6F, 0, 0);
 }
