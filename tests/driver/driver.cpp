@@ -32,6 +32,7 @@ Driver::Driver(const DriverOptions& options)
 void Driver::Step() {
   _engine.Step(1.0 / _fps);
   ++_frames;
+  if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(float seconds) {

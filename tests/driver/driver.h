@@ -41,6 +41,9 @@ class Driver {
   /// Game time since the start, across reloads.
   double Time() const { return double(_frames) / _fps; }
 
+  /// Is called after every frame.
+  std::function<void()> afterFrame;
+
   // Time (driver.cpp).
   void Step();
   void Wait(float seconds);

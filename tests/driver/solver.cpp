@@ -5,6 +5,7 @@
 #include "controls/collider_table.h"
 #include "controls/look_inside_controller.h"
 #include "core/game.h"
+#include "core/save_data.h"
 #include "driver/observations.h"
 #include "photos/photo_wall_manager.h"
 
@@ -119,6 +120,9 @@ void Solver::Answer() {
   // Lets a panel slide in, and keeps a press that led nowhere from being repeated every frame.
   Wait(0.6F);
   if (observe::State() != state || IsBusy()) return;
+  if (state == State::Splash) {
+    return Do([this] { return DataFolder::Get().Contains(kSaveFile) ? driver.Continue() : driver.NewGame(); });
+  }
   if (state != State::DismissAPhoto) Mark(std::string(NameOf(state)));
   for (const char* closer :
        {"closePolaroidsAndContinueButton", "closePolaroidsButton", "closeSecurityCameraButton", "closeNewsPaperButton",
@@ -153,7 +157,7 @@ std::vector<const Strand*> Solver::Open(std::string_view strand) const {
   return open;
 }
 
-Outcome Solver::Move(std::string_view strand) {
+Outcome Solver::BeginMove(std::string_view strand) {
   if (!Settle()) return _outcome;
   Do([&]() -> Outcome {
     const std::vector<const Strand*> open = Open(strand);
@@ -161,8 +165,10 @@ Outcome Solver::Move(std::string_view strand) {
     open[size_t(Choose(int(open.size())))]->move(*this);
     return {};
   });
-  return Settle();
+  return _outcome;
 }
+
+Outcome Solver::Move(std::string_view strand) { return BeginMove(strand) ? Settle() : _outcome; }
 
 Outcome Solver::PlayUntil(const std::function<bool()>& done, std::string_view strand) {
   for (int moves = 0; Settle() && !done(); ++moves) {
@@ -172,7 +178,7 @@ Outcome Solver::PlayUntil(const std::function<bool()>& done, std::string_view st
 }
 
 Outcome Solver::PlayOut(std::string_view strand) {
-  return PlayUntil([&] { return Open(strand).empty(); }, strand);
+  return PlayUntil([&] { return !HasMove(strand); }, strand);
 }
 
 }  // namespace ondrevo

@@ -34,11 +34,14 @@ class Solver {
   std::function<void(const std::string& label)> watcher;
 
   // Stretches of play. Each ends settled.
-  /// Answers whatever waits (photographs, the book, cards, menus, close-ups) until the game has rested in play, or has
-  /// come to a tutorial, the credits or the demo's end.
+  /// Answers whatever waits (photographs, the book, cards, menus, close-ups, the title) until the game has rested in
+  /// play, or has come to a tutorial, the credits or the demo's end.
   Outcome Settle();
   /// One move in the strand of that name, or in any open one.
   Outcome Move(std::string_view strand = {});
+  /// The same, but it returns as soon as the move is made, with whatever that has started still running.
+  Outcome BeginMove(std::string_view strand = {});
+  bool HasMove(std::string_view strand = {}) const { return !Open(strand).empty(); }
   Outcome PlayUntil(const std::function<bool()>& done, std::string_view strand = {});
   /// Until the strand, or every strand, has no move left.
   Outcome PlayOut(std::string_view strand = {});
