@@ -2,6 +2,7 @@
 
 #include "core/stories_manager.h"
 #include "engine/scene/scene.h"
+#include "photos/photo_wall_manager.h"
 #include "scenery/dissolve.h"
 #include "stories/morning/jim_handlers.h"
 #include "stories/morning/jim_motions.h"
@@ -179,6 +180,8 @@ void FramePhotos(Scene& scene) {
   AddFigure(clue, Present(Who::Jim), kHisBalconySpot.position, kHisBalconySpot.yaw).Idle(motion::LookUp());
   StageCachedPhoto(scene, "0-3-0", scene.Single<Building>().FrameOf(Quarter::Jim), wholeStair,
                    {.sceneHolder = &clue, .floors = {1, 1, 1, 1, 1, 1}, .isDayTime = false});
+  // Both halves of this pair are the present: the first shows the stair joined, the second him climbing it.
+  scene.Single<QVPhotoWallManager>().Photo("0-3-0").photoIsPast = false;
 }
 
 }  // namespace
