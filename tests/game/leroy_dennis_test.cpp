@@ -1,0 +1,95 @@
+#include "game/game_test.h"
+#include "photos/photo_wall_manager.h"
+#include "stories/morning/boom_box.h"
+#include "stories/morning/leroy_dennis_story.h"
+
+namespace ondrevo {
+namespace {
+
+class LeroyAndDennis : public GameTest {
+ protected:
+  void PlayUntil(int story, int step) {
+    Solve("leroy", [story, step] { return StepOf(story) >= step; });
+  }
+
+  void PlayToTheEnd() {
+    Solve("leroy");
+    EXPECT_TRUE(Stories().leroyDennisFinished);
+    EXPECT_EQ(StepOf(StoryId::Leroy), LeroyStep::Done);
+    EXPECT_EQ(StepOf(StoryId::Dennis), DennisStep::Done);
+    EXPECT_EQ(Game().gameState, State::InGame);
+    for (const std::string name : {"1-0-0", "1-0-1", "2-0-0", "2-0-1", "1-1-0", "1-1-1"}) {
+      EXPECT_TRUE(The<QVPhotoWallManager>().Photo(name).photoIsUnlocked) << name;
+      EXPECT_EQ(DataFolder::Get().Contains(name + ".png"), name == "1-0-0" || name == "2-0-0" || name == "1-1-0")
+          << name;
+    }
+  }
+};
+
+/// Leroy's floor in one of the two states that bring his flat into the past. Each has one place for the ground floor
+/// and one for Dennis's.
+class LeroyAndDennisAligned : public LeroyAndDennis, public testing::WithParamInterface<int> {};
+
+TEST_P(LeroyAndDennisAligned, ArePlayedFromTheMorningToTheirMeeting) {
+  StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
+  Turn(kLeroysFloor, GetParam());
+  PlayToTheEnd();
+  EXPECT_EQ(FloorState(kLeroysFloor), GetParam());
+  EXPECT_TRUE(AreLeroyAndDennisAligned());
+  EXPECT_TRUE(IsBoomBoxCableJoined());
+  Restart();
+  EXPECT_TRUE(Stories().leroyDennisFinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeroyAndDennisAligned, testing::Values(1, 2),
+                         [](const auto& info) { return "LeroysFloorAt" + std::to_string(info.param); });
+
+TEST_F(LeroyAndDennis, CanBeLeftAndContinuedAtEveryStepThatSaves) {
+  StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
+  const std::pair<int, int> saves[] = {
+      {StoryId::Dennis, DennisStep::Inside},
+      {StoryId::Dennis, DennisStep::Balcony},
+      {StoryId::Leroy, LeroyStep::Inside},
+      // The boom box must still answer here.
+      {StoryId::Leroy, LeroyStep::Balcony},
+  };
+  for (const auto& [story, step] : saves) {
+    PlayUntil(story, step);
+    const int leroy = StepOf(StoryId::Leroy);
+    const int dennis = StepOf(StoryId::Dennis);
+    Restart();
+    ASSERT_EQ(StepOf(StoryId::Leroy), leroy);
+    ASSERT_EQ(StepOf(StoryId::Dennis), dennis);
+  }
+  PlayToTheEnd();
+}
+
+TEST_F(LeroyAndDennis, KeepControlThroughTheDoorTutorialsLeadIn) {
+  StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
+  Turn(kLeroysFloor, 1);
+  Select("Collider - 1 - Leroy - 0");
+  TakePhotos();
+  for (double end = driver().Time() + 10; Game().gameState != State::DoorTutorial && driver().Time() < end;) {
+    Wait(0.02F);
+    ASSERT_NE(Game().gameState, State::InGame) << "at " << driver().Time();
+  }
+  EXPECT_EQ(Game().gameState, State::DoorTutorial);
+  EXPECT_EQ(StepOf(StoryId::Leroy), LeroyStep::Door);
+}
+
+TEST_F(LeroyAndDennis, FindDennisDoorBrokenOpenWhenContinued) {
+  StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
+  for (const int step : {DennisStep::Inside, DennisStep::Balcony}) {
+    PlayUntil(StoryId::Dennis, step);
+    Restart();
+    ASSERT_EQ(StepOf(StoryId::Dennis), step);
+    const auto& restored = *OnHead<QVStory2OnStart>(StoryId::Dennis);
+    Wait(0.5F);
+    EXPECT_LT(std::abs(AngleBetween(restored.dennisDoorObject->LocalEuler().z, QVStory2OnStart::kDoorOpenAngle)), 1)
+        << step;
+    EXPECT_FALSE(restored.dennisDoorGlassObject->ActiveSelf()) << step;
+  }
+}
+
+}  // namespace
+}  // namespace ondrevo
