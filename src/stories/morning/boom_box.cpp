@@ -65,7 +65,7 @@ void QVLeroyBoomBoxTapped::ShowTheMusic(bool on) const {
 
 void QVLeroyPastBalconyStateManager::Created() {
   leroyOutsideIdleAnimator2->enabled = false;
-  leroySittingColliderObject->Get<Collider>()->enabled = true;
+  // Its collider rather than its object, so that its outline is known as the scene is created.
   leroyStandingColliderObject->Get<Collider>()->enabled = false;
 }
 
@@ -76,7 +76,8 @@ void QVLeroyPastBalconyStateManager::StandLeroyUp() {
   leroyStandingObject->SetActive(true);
   leroySittingObject->Get<QVHideObjectWithEffect>()->HideObject(kStandUpSeconds);
   leroyStandingObject->Get<QVShowObjectWithEffect>()->ShowObject(kStandUpSeconds);
-  leroySittingColliderObject->Get<Collider>()->enabled = false;
+  // With its hint icon.
+  leroySittingColliderObject->SetActive(false);
   leroyStandingColliderObject->Get<Collider>()->enabled = true;
   After(kStandUpSeconds, [this] {
     UpdateLeroyPastBalcony();

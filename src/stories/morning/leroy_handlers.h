@@ -5,7 +5,7 @@
 namespace ondrevo {
 
 class AnimationPlayer;
-class QVLeroyBonkBalconyDoorPast;
+struct QVLeroyBonkBalconyDoorPast;
 
 /// Leroy's kitchen window in the past: his mother switches his music off and sends him to his room.
 class QVLeroyWindowTapped final : public AdvancingHandler {

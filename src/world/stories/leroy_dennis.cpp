@@ -54,6 +54,8 @@ constexpr Vec3 kMotherBesideHim{1.45F, 0, 3.05F};
 constexpr float kMotherFacingHim = 125;
 constexpr float kMotherFacingTheDoor = 40;
 constexpr Vec3 kRadio{3.3F, 1.6F, 0.35F};
+/// Out of sight from the balcony, so that nobody takes her for somebody out on it.
+constexpr Spot kMotherAtCounter = OnFloor(1.55F, 0.5F, 180);
 
 // Dennis's den.
 constexpr Spot kFathersChair = spots::dennis::kArmchair;
@@ -70,8 +72,9 @@ constexpr Vec3 kCableJoint = OnFace(Face::Left, kCableAlong, -0.32F, 0.06F);
 Animator& Throb(Object& object) {
   Animator& beat = object.AddChild("Beat").Add<Animator>();
   const Vec3 rest = object.LocalScale();
-  beat.AddState("Beat",
-                Clip().Scale(object, {{0, rest}, {0.22F, rest * 1.08F, Ease::OutSine}, {0.5F, rest, Ease::InSine}}).Loop());
+  beat.AddState(
+      "Beat",
+      Clip().Scale(object, {{0, rest}, {0.22F, rest * 1.08F, Ease::OutSine}, {0.5F, rest, Ease::InSine}}).Loop());
   beat.enabled = false;
   return beat;
 }
@@ -101,7 +104,7 @@ MeshRef LeroysBeanbag() {
   return CachedMesh("leroy's beanbag", [] { return Beanbag(Ochre); });
 }
 
-Model Cable(const std::vector<Vec3>& path) { return Tube(path, 0.022F, Ink, 5); }
+Model Cable(const std::vector<Vec3>& path) { return Tube(path, 0.035F, Charcoal, 6); }
 
 /// The yellow box's cable up the ground floor, and Leroy's down from his balcony. They meet when his floor stands a
 /// quarter turn behind the ground floor's.
@@ -110,13 +113,18 @@ void LayCables(Scene& scene) {
   const Vec3 outlet = kYellowBoxOutlet;
   const float top = kStoreyHeight + kCableJoint.y - 0.04F;
   Place(building.FrameOf(Quarter::PowerBoxCorner), "Cable To Leroy",
-        Cable({outlet + Vec3(0, 0.05F, 0), {kCableJoint.x, outlet.y + 0.2F, outlet.z},
-               {kCableJoint.x, outlet.y + 0.45F, kCableAlong}, {kCableJoint.x, top, kCableAlong}}) +
+        Cable({outlet + Vec3(0, 0.05F, 0),
+               {kCableJoint.x, outlet.y + 0.2F, outlet.z},
+               {kCableJoint.x, outlet.y + 0.45F, kCableAlong},
+               {kCableJoint.x, top, kCableAlong}}) +
             BevelBox({0.1F, 0.12F, 0.1F}, Charcoal, 0.02F).At(kCableJoint.x, top - 0.1F, kCableAlong));
 
   const Vec3 box = kBoomBoxSpot.position + Vec3(-0.1F, 0.12F, 0);
   Place(building.FrameOf(Quarter::Leroy), "Boom Box Cable",
-        Cable({box, {4.06F, 0.03F, box.z}, {4.06F, 0.03F, kCableAlong}, {kCableJoint.x, -0.08F, kCableAlong},
+        Cable({box,
+               {4.06F, 0.03F, box.z},
+               {4.06F, 0.03F, kCableAlong},
+               {kCableJoint.x, -0.08F, kCableAlong},
                kCableJoint + Vec3(0, 0.08F, 0)}) +
             BevelBox({0.07F, 0.1F, 0.07F}, Yellow, 0.02F).At(kCableJoint));
 }
@@ -192,15 +200,13 @@ void StageLeroyDoor(Scene& scene, const StoryStage& story, QVStory1OnStart& scri
   script.doorCollider = collider.GetCollider();
   script.openDoorTutorial = tutorial;
 
-  const float towardsHim = YawTowards(kMotherAtCooker.position, kInsideTheDoor.position);
+  const float towardsHim = YawTowards(kMotherAtCounter.position, kInsideTheDoor.position);
   atDoor.Person(Who::Leroy, kLeroyThen, kInsideTheDoor, motion::Sad().Looking(0, 15));
-  Actor sending = atDoor.Person(Who::LeroysMother, kLeroyThen, kMotherAtCooker, motion::Work());
+  Actor sending = atDoor.Person(Who::LeroysMother, kLeroyThen, kMotherAtCounter, motion::Work());
   sending.Tap("Collider - 1 - Leroy Mother - Inside Past");
-  script.leroyMomAnimation1 = Plays(sending.figure, Acting()
-                                                        .Face(0, towardsHim)
-                                                        .At(0.3F, motion::Scold())
-                                                        .Face(3.5F, kMotherAtCooker.yaw)
-                                                        .At(3.8F, motion::Work()));
+  script.leroyMomAnimation1 = Plays(
+      sending.figure,
+      Acting().Face(0, towardsHim).At(0.3F, motion::Scold()).Face(3.5F, kMotherAtCounter.yaw).At(3.8F, motion::Work()));
 
   auto& inside = story.Need<QVLeroyInsidePastTapped>();
   inside.cameraTarget = ViewOf(kLeroyThen, Face::Left);
@@ -209,19 +215,19 @@ void StageLeroyDoor(Scene& scene, const StoryStage& story, QVStory1OnStart& scri
       .TapWithoutGesture("Collider - 1 - Leroy - {}")
       .Hint()
       .LeadsTo({"Path Arrow - 1 - Leroy - 2", &goingOut.At(kLeroyThen), kOnTheBalcony.position});
-  Actor pointing = goingOut.Person(Who::LeroysMother, kLeroyThen, kMotherAtCooker, motion::Work());
+  Actor pointing = goingOut.Person(Who::LeroysMother, kLeroyThen, kMotherAtCounter, motion::Work());
   pointing.Tap("Collider - 1 - Leroy Mother - Inside Past");
   script.leroyMomAnimation2 = Plays(pointing.figure, Acting()
                                                          .Face(0, towardsHim)
                                                          .At(0.3F, motion::Point(kMotherFacingTheDoor - towardsHim, 0))
-                                                         .Face(3.5F, kMotherAtCooker.yaw)
+                                                         .Face(3.5F, kMotherAtCounter.yaw)
                                                          .At(3.8F, motion::Work()));
   inside.leroyMomPointAnimation = script.leroyMomAnimation2;
 
   // Later she gets on with her cooking, and has a word with anybody who asks.
   for (const StepStage& step : story.Steps(LeroyStep::Balcony, LeroyStep::Done)) {
     step.OpenWindows({Era::Past}).LookIn({Era::Past});
-    step.Person(Who::LeroysMother, kLeroyThen, kMotherAtCooker, motion::Work())
+    step.Person(Who::LeroysMother, kLeroyThen, kMotherAtCounter, motion::Work())
         .Tap("Collider - 1 - Leroy Mother - Inside Past");
   }
 }
@@ -246,9 +252,9 @@ Object& StageLeroyBalcony(Scene& scene, const StoryStage& story, QVStory1OnStart
   Object& past = kLeroyThen.Root();
   Renderer& box = Place(past, "Boom Box", BoomBox(), kBoomBoxSpot.position, kBoomBoxSpot.yaw);
   box.GetObject().SetLocalScale(Vec3(1.25F));
-  const Tappable tappable =
-      Tappable(past, "Collider - 1 - Leroy - 3 - boomBox", kLeroyThen, BoxOn(kBoomBoxSpot.position, {0.7F, 0.75F, 0.7F}))
-          .Outlines({&box});
+  const Tappable tappable = Tappable(past, "Collider - 1 - Leroy - 3 - boomBox", kLeroyThen,
+                                     BoxOn(kBoomBoxSpot.position, {0.7F, 0.75F, 0.7F}))
+                                .Outlines({&box});
   script.boomBoxColliderIndex2 = tappable.GetCollider();
   boomBox.shakeObject = box.GetObject().Add<QVShakeObject>();
   boomBox.shakeObject->gameObjectToShake = box.GetObject();
@@ -363,9 +369,9 @@ void StageDennisWindow(Scene& scene, const StoryStage& story) {
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const float skew = 0.03F * float((row + 2 * column) % 3);
-      Renderer& shard = Place(shards, "Shard",
-                              Polygon({{-0.14F, -0.16F + skew}, {0.13F, -0.12F}, {skew, 0.17F}}, glass).Turned(90),
-                              {0.02F, 0.3F * float(row - 1), 0.16F * float(column - 1)});
+      Renderer& shard =
+          Place(shards, "Shard", Polygon({{-0.14F, -0.16F + skew}, {0.13F, -0.12F}, {skew, 0.17F}}, glass).Turned(90),
+                {0.02F, 0.3F * float(row - 1), 0.16F * float(column - 1)});
       shard.material.blend = Blend::Alpha;
       shard.material.twoSided = true;
     }
@@ -407,14 +413,14 @@ void StageDennisBalcony(const StoryStage& story) {
 
   for (const StepStage& step : story.Steps(DennisStep::Balcony, DennisStep::Done)) {
     step.OpenWindows({Era::Past}).LookIn({Era::Past});
-    step.Person(Who::DennisMother, kDennisThen, kFathersChair, motion::Sad().Sitting())
+    step.Person(Who::DennisMother, kDennisThen, OnFloor(1.4F, 3.5F), motion::HandOnWindow().Looking(0, 10))
         .Tap("Collider - 2 - Dennis Mom - Inside Past");
   }
 
   auto& finale = story.Need<QVDennisBalconyTapped>();
   finale.cameraTarget = ViewOf(kLeroyThen, Face::Left);
   // Both balconies in view.
-  finale.cameraTarget.targetYHeight = BaseHeight(Quarter::Leroy) + kStoreyHeight;
+  finale.cameraTarget.targetYHeight = BaseHeight(Quarter::Leroy) + 2.4F;
   const StepStage listening = story.Step(DennisStep::Balcony);
   Actor bored = listening.Person(Who::Dennis, kDennisThen, kOnTheBalcony, motion::Bored());
   bored.figure.State("Bored", motion::Bored().Looking(0, 20)).State("Jammin", motion::Jam().Looking(0, 30));
@@ -457,12 +463,15 @@ void DressFlats(Scene& scene, QVStory1OnStart& leroy, QVStory2OnStart& dennis) {
   leroy.leroyDressingPast4 = Dressing(kLeroyThen, "Visitor's Stool", {{Stool(Teal), OnFloor(4.5F, 3.45F)}});
   leroy.leroyDressingPresent0123 = Dressing(kLeroyNow, "One Microphone", {});
   leroy.leroyDressingPresent4 =
-      Dressing(kLeroyNow, "Two Microphones", {{MicrophoneStand(), OnFloor(1.75F, 1.25F)}, {Guitar(Teal), OnFloor(0.5F, 1.4F, 90).Up(0.55F)}});
+      Dressing(kLeroyNow, "Two Microphones",
+               {{MicrophoneStand(), OnFloor(1.75F, 1.25F)}, {Guitar(Teal), OnFloor(0.5F, 1.4F, 90).Up(0.55F)}});
 
   // The father's coat hangs by the door until he has gone; Dennis's guitar goes with him to Leroy's.
-  dennis.dennisDressingPast012 = Dressing(kDennisThen, "Father's Coat", {{CoatStand(Coat(Ebony)), OnFloor(0.35F, 1.3F)}});
+  dennis.dennisDressingPast012 =
+      Dressing(kDennisThen, "Father's Coat", {{CoatStand(Coat(Ebony)), OnFloor(0.35F, 1.3F)}});
   dennis.dennisDressingPast34 = Dressing(kDennisThen, "Empty Stand", {{CoatStand(), OnFloor(0.35F, 1.3F)}});
-  dennis.dennisDressingPresent0123 = Dressing(kDennisNow, "Guitar", {{Guitar(Red), OnFloor(3.6F, 2.0F, -90).Up(0.55F)}});
+  dennis.dennisDressingPresent0123 =
+      Dressing(kDennisNow, "Guitar", {{Guitar(Red), OnFloor(3.6F, 2.0F, -90).Up(0.55F)}});
   dennis.dennisDressingPresent4 = Dressing(kDennisNow, "Gone To Practice", {});
 }
 
