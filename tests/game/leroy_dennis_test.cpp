@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "game/game_test.h"
 #include "photos/photo_wall_manager.h"
 #include "stories/morning/boom_box.h"
@@ -62,6 +63,40 @@ TEST_F(LeroyAndDennis, CanBeLeftAndContinuedAtEveryStepThatSaves) {
     ASSERT_EQ(StepOf(StoryId::Dennis), dennis);
   }
   PlayToTheEnd();
+}
+
+TEST_F(LeroyAndDennis, MeetOnlyToMusicThatComesDownTheCableAndCarriesStraightUp) {
+  StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
+  Turn(kLeroysFloor, 2);
+  PlayUntil(StoryId::Dennis, DennisStep::Balcony);
+  PlayUntil(StoryId::Leroy, LeroyStep::Balcony);
+  ASSERT_EQ(StepOf(StoryId::Dennis), DennisStep::Balcony);
+  const auto& music = *OnHead<QVLeroyBoomBoxManager>(StoryId::Leroy);
+  const auto& leroy = *OnHead<QVLeroyPastBalconyStateManager>(StoryId::Leroy);
+  const Animator& dennis = *OnHead<QVDennisPastBalconyStateManager>(StoryId::Dennis)->dennisIdleAnimator;
+  constexpr std::string_view kBoomBox = "Collider - 1 - Leroy - 3 - boomBox";
+  if (music.leroyBoomBoxIsOn) Select(kBoomBox);
+  if (!Game().powerBoxYellowOpened) Select("Floor 1 Power Box");
+
+  Turn(kPowerBoxFloor, 3);
+  Select(kBoomBox);
+  EXPECT_FALSE(music.leroyBoomBoxIsOn);
+  Turn(kPowerBoxFloor, 1);
+  Select(kBoomBox);
+  EXPECT_TRUE(music.leroyBoomBoxIsOn);
+  UntilStep(StoryId::Leroy, LeroyStep::Balcony);
+  EXPECT_TRUE(leroy.isStandingUp);
+
+  // The music plays on when the floors move; only Dennis's floor decides whether it reaches him.
+  for (const auto& [dennisFloor, heard] : {std::pair{3, "Bored"}, {0, "Jammin"}}) {
+    Turn(kDennisFloor, dennisFloor);
+    EXPECT_TRUE(music.leroyBoomBoxIsOn);
+    EXPECT_EQ(dennis.CurrentState(), heard) << dennisFloor;
+  }
+  Select("Collider - 2 - Dennis - 3");
+  TakePhotos();
+  EXPECT_EQ(StepOf(StoryId::Leroy), LeroyStep::Done);
+  EXPECT_EQ(StepOf(StoryId::Dennis), DennisStep::Done);
 }
 
 TEST_F(LeroyAndDennis, KeepControlThroughTheDoorTutorialsLeadIn) {
