@@ -3,6 +3,7 @@
 #include "photos/photo_wall_manager.h"
 #include "stories/morning/boom_box.h"
 #include "stories/morning/leroy_dennis_story.h"
+#include "stories/morning/leroy_handlers.h"
 
 namespace ondrevo {
 namespace {
@@ -97,6 +98,17 @@ TEST_F(LeroyAndDennis, MeetOnlyToMusicThatComesDownTheCableAndCarriesStraightUp)
   TakePhotos();
   EXPECT_EQ(StepOf(StoryId::Leroy), LeroyStep::Done);
   EXPECT_EQ(StepOf(StoryId::Dennis), DennisStep::Done);
+}
+
+TEST_F(LeroyAndDennis, HookLeroysLadderUpAndLetItDownAgain) {
+  StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
+  Turn(kLeroysFloor, 3);
+  const auto& ladder = *Scene::Get().Single<QVLeroyLadderTapped>().ladderObject;
+  for (const float height : {2.7F, 1.0F}) {
+    Select("Leroy Ladder");
+    Wait(1.2F);
+    EXPECT_NEAR(ladder.LocalPosition().y, height, 0.01F);
+  }
 }
 
 TEST_F(LeroyAndDennis, KeepControlThroughTheDoorTutorialsLeadIn) {

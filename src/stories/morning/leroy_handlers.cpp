@@ -40,4 +40,10 @@ void QVLeroyInsidePastTapped::Tapped(bool tappedFromArrow) {
   React();
 }
 
+void QVLeroyLadderTapped::Tapped() {
+  ladderDown = !ladderDown;
+  tween::Cancel(*ladderObject);
+  tween::MoveLocalY(*ladderObject, ladderDown ? 1 : 2.7F, 1).With(Ease::InQuad);
+}
+
 }  // namespace ondrevo

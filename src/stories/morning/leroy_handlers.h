@@ -32,6 +32,15 @@ class QVLeroyInsidePastTapped final : public ArrowHandler {
   void Tapped(bool tappedFromArrow) override;
 };
 
+/// The ladder on Leroy's balcony today, which he hooks up out of the way or lets down again.
+class QVLeroyLadderTapped final : public Component, public TapHandler {
+ public:
+  bool ladderDown = true;
+  Link<Object> ladderObject;
+
+  void Tapped() override;
+};
+
 struct QVLeroyMotherInsidePastTapped final : Reacting<StoryId::Leroy, Click::Always> {};
 struct QVLeroyOutsidePresentTapped final : Reacting<StoryId::Leroy, Click::Always> {};
 struct QVLeroyPastDoneTapped final : Reacting<StoryId::Leroy, Click::Always> {};

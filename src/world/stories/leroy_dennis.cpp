@@ -178,7 +178,10 @@ void StageLeroyDoor(Scene& scene, const StoryStage& story, QVStory1OnStart& scri
   auto& blink = door.Add<QVHighlightLeroyDoor>();
   blink.doorRenderer = *door.Get<Renderer>();
   blink.regularMaterial = blink.doorRenderer->material;
-  blink.whiteMaterial = UnlitMaterial();
+  // Its own paint, lit up: the door stays cut where the cell is, and drained in the past.
+  blink.whiteMaterial = blink.regularMaterial;
+  blink.whiteMaterial.shading = Shading::Unlit;
+  blink.whiteMaterial.SetColor("_Color", Color(2.4F, 2.4F, 2.4F, 1));
   auto& swing = door.Add<QVLeroyBonkBalconyDoorPast>();
   swing.doorObject = door;
   story.Need<QVLeroyWindowTapped>().leroyBonkBalconyDoorPast = swing;
@@ -232,8 +235,27 @@ void StageLeroyDoor(Scene& scene, const StoryStage& story, QVStory1OnStart& scri
   }
 }
 
+/// Two rails and their rungs, with its foot at the origin.
+Model Ladder(float height) {
+  const Model rail = Rod({0, 0, 0}, {0, height, 0}, 0.022F, Steel, 5);
+  return rail.At(-0.2F, 0, 0) + rail.At(0.2F, 0, 0) +
+         Rod({-0.2F, 0.25F, 0}, {0.2F, 0.25F, 0}, 0.015F, Steel).Repeated(int(height / 0.28F), {0, 0.28F, 0});
+}
+
+/// Against the wall at the end of his balcony today. Its heights are those of its holder, which is one below the deck.
+void StageLeroysLadder() {
+  constexpr float kDown = 1;
+  Object& holder = kLeroyNow.Root().AddChild("Ladder Holder", OnFace(Face::Left, 3.6F, -kDown, 0.08F));
+  Object& ladder = Place(holder, "Leroy's Ladder", Ladder(2.1F), {0, kDown, 0}, OutwardYaw(Face::Left)).GetObject();
+  Tappable tappable(ladder, "Leroy Ladder", kLeroyNow, BoxOn({0, 0, 0}, {0.6F, 2.1F, 0.3F}));
+  auto& handler = tappable.GetObject().Add<QVLeroyLadderTapped>();
+  handler.ladderDown = true;
+  handler.ladderObject = ladder;
+}
+
 /// Grown up, he plays on his balcony until his old friend comes round.
 void StageLeroyNow(const StoryStage& story) {
+  StageLeroysLadder();
   for (const StepStage& step : story.Steps(LeroyStep::Window, LeroyStep::Balcony)) {
     step.Person(Who::Leroy, kLeroyNow, kByTheRail, motion::PlayGuitar())
         .Tap("Collider - 1 - Leroy - Outside Present")
