@@ -29,22 +29,35 @@ class LeroyAndDennis : public GameTest {
 };
 
 /// Leroy's floor in one of the two states that bring his flat into the past. Each has one place for the ground floor
-/// and one for Dennis's.
-class LeroyAndDennisAligned : public LeroyAndDennis, public testing::WithParamInterface<int> {};
+/// and one for Dennis's. Each is played on another device, as the door tutorial speaks to each.
+struct Alignment {
+  const char* name;
+  int leroysFloor;
+  const char* platform;
+  Device device;
+};
+
+class LeroyAndDennisAligned : public LeroyAndDennis, public testing::WithParamInterface<Alignment> {};
 
 TEST_P(LeroyAndDennisAligned, ArePlayedFromTheMorningToTheirMeeting) {
+  PlayOn(GetParam().platform);
+  options.device = GetParam().device;
   StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
-  Turn(kLeroysFloor, GetParam());
+  Turn(kLeroysFloor, GetParam().leroysFloor);
   PlayToTheEnd();
-  EXPECT_EQ(FloorState(kLeroysFloor), GetParam());
+  EXPECT_EQ(FloorState(kLeroysFloor), GetParam().leroysFloor);
   EXPECT_TRUE(AreLeroyAndDennisAligned());
   EXPECT_TRUE(IsBoomBoxCableJoined());
   Restart();
   EXPECT_TRUE(Stories().leroyDennisFinished);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LeroyAndDennisAligned, testing::Values(1, 2),
-                         [](const auto& info) { return "LeroysFloorAt" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(, LeroyAndDennisAligned,
+                         testing::Values(Alignment{"LeroyAt1WithMouse", 1, "windows", Device::Mouse},
+                                         Alignment{"LeroyAt2WithMouse", 2, "macos", Device::Mouse},
+                                         Alignment{"LeroyAt1WithPad", 1, "switch", Device::Pad},
+                                         Alignment{"LeroyAt2WithTouch", 2, "android", Device::Touch}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(LeroyAndDennis, CanBeLeftAndContinuedAtEveryStepThatSaves) {
   StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
@@ -122,6 +135,10 @@ TEST_F(LeroyAndDennis, KeepControlThroughTheDoorTutorialsLeadIn) {
   }
   EXPECT_EQ(Game().gameState, State::DoorTutorial);
   EXPECT_EQ(StepOf(StoryId::Leroy), LeroyStep::Door);
+  // Nothing was saved since the window, which is played again.
+  Restart();
+  EXPECT_EQ(StepOf(StoryId::Leroy), LeroyStep::Window);
+  PlayToTheEnd();
 }
 
 TEST_F(LeroyAndDennis, FindDennisDoorBrokenOpenWhenContinued) {
