@@ -42,6 +42,8 @@ constexpr Site kDennisNow = InPresent(Quarter::Dennis);
 // the boys stand at the same place on each.
 constexpr Spot kBeanbag = OnFloor(4.55F, 1.35F, 90);
 constexpr Spot kOnTheBalcony = OnFloor(4.62F, 1.95F, 90);
+/// Dennis at his rail, looking down at where the music comes from.
+constexpr Spot kAtDennisRail = OnFloor(4.82F, 1.95F, 90);
 constexpr Spot kBoomBoxSpot = OnFloor(4.45F, 0.62F, 110);
 constexpr Spot kByTheRail = OnFloor(4.62F, 2.95F, 110);
 /// Indoors, just inside the balcony door.
@@ -190,6 +192,8 @@ void StageLeroyDoor(Scene& scene, const StoryStage& story, QVStory1OnStart& scri
   tutorial.messagingManager = scene.Single<QVMessagingManager>();
   tutorial.highlightLeroyDoor = blink;
 
+  // The tutorial hands control over itself once its lead-in is done. Were the step to hand it back first, the player
+  // could turn the flat away, or leave with a save in which nothing lets the door be tapped.
   const StepStage atDoor = story.Step(LeroyStep::Door).RevealsPhoto();
   const Tappable collider =
       atDoor.Tap("Collider - 1 - Leroy - 1", kLeroyThen, BoxOver(OpeningsOf(Quarter::Leroy).back()));
@@ -444,8 +448,9 @@ void StageDennisBalcony(const StoryStage& story) {
   // Both balconies in view.
   finale.cameraTarget.targetYHeight = BaseHeight(Quarter::Leroy) + 2.4F;
   const StepStage listening = story.Step(DennisStep::Balcony);
-  Actor bored = listening.Person(Who::Dennis, kDennisThen, kOnTheBalcony, motion::Bored());
-  bored.figure.State("Bored", motion::Bored().Looking(0, 20)).State("Jammin", motion::Jam().Looking(0, 30));
+  const Motion leaning = motion::Lean(kRailingHeight).Looking(-15, 25);
+  Actor bored = listening.Person(Who::Dennis, kDennisThen, kAtDennisRail, leaning);
+  bored.figure.State("Bored", leaning).State("Jammin", motion::Jam().Looking(0, 30));
   bored.TapWithoutGesture("Collider - 2 - Dennis - {}").Hint();
   finale.dennisIdleAnimator = bored.figure.animator;
   finale.shakeHeadAnimation = bored.GetReaction().shakeHeadAnimation;
@@ -453,7 +458,7 @@ void StageDennisBalcony(const StoryStage& story) {
   listener.dennisIdleAnimator = bored.figure.animator;
 
   story.Step(DennisStep::Done)
-      .Person(Who::Dennis, kDennisThen, kOnTheBalcony, motion::Jam().Looking(0, 30))
+      .Person(Who::Dennis, kDennisThen, kAtDennisRail, motion::Jam().Looking(0, 30))
       .Tap("Collider - 2 - Dennis - 3 - Dennis Past Done");
 }
 
