@@ -6,10 +6,6 @@
 namespace ondrevo {
 namespace {
 
-struct NoDevice final : Component, RestorableDoor {
-  void LoadDoorOpened() override {}
-};
-
 struct NoKimsComputer final : Component, KimsComputer {
   void FacebookIconTapped() override {}
   void CloseFacebookIconTapped() override {}
@@ -38,7 +34,6 @@ void StandInForUnbuiltStories(Scene& scene) {
   for (auto* link : {&stories.leakyAirCon, &stories.NotleakyAirCon}) {
     Fill(*link, nothing.AddChild("Unbuilt"));
   }
-  Fill(stories.leroyDoor, nothing.Need<NoDevice>());
   Fill(game.kimsPCController, nothing.Need<NoKimsComputer>());
   Fill(game.juliesPCController, nothing.Need<NoJuliesComputer>());
   for (auto* link : {&game.oilPaintEffectMainCameraKimPC, &game.oilPaintEffectMainCameraJuliePC}) {

@@ -19,5 +19,8 @@ void OpenGreenBox(Solver& player);
 void EnterStreetCamera(Solver& player);
 
 void Jim(Solver& player);
+/// Both boys, one move of either.
+bool IsLeroyAndDennisOpen();
+void LeroyAndDennis(Solver& player);
 
 }  // namespace ondrevo::solutions
