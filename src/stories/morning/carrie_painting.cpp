@@ -15,6 +15,8 @@ namespace {
 /// How far she bows her head to look at the painting at her feet.
 constexpr float kLookDown = 30;
 constexpr float kBackInWindow = 2;
+/// The painting first tips forwards, face down towards the street, and then lands on its back.
+constexpr float kTipOut = 35;
 
 }  // namespace
 
@@ -72,13 +74,14 @@ void QVCarrieArtWindowTapped::Fall() {
   });
   dustObject->SetLocalPosition(carried ? artFanTarget : artNoFanTarget);
 
+  // The page swings out from the wall and back, on both sides of the plane alike.
   const Vec3 home = _pageHomePosition;
-  tween::MoveLocal(*windowArtPage, {home.x, home.y, -1}, fall / 2).With(Ease::OutSine);
-  tween::MoveLocal(*windowArtPage, home, fall / 2).Delay(fall / 2).With(Ease::OutSine);
   for (Object* page : {&*windowArtPage, &*windowArtPresentPage}) {
+    tween::MoveLocal(*page, {home.x, home.y, home.z + 1}, fall / 2).With(Ease::OutSine);
+    tween::MoveLocal(*page, home, fall / 2).Delay(fall / 2).With(Ease::OutSine);
     Flutter(*page, fall);
     const Vec3 turned = _pageHomeRotation;
-    tween::RotateLocal(*page, {-135, turned.y, turned.z}, fall / 2).With(Ease::OutSine);
+    tween::RotateLocal(*page, {kTipOut, turned.y, turned.z}, fall / 2).With(Ease::OutSine);
     tween::RotateLocal(*page, {-90, turned.y, turned.z}, fall / 2).Delay(fall / 2).With(Ease::InOutSine);
   }
   carrieWindowArtRendererPast->enabled = true;

@@ -31,9 +31,11 @@ constexpr Site kWorkshopThen = InPast(Quarter::JimWorkshop);
 
 /// The painting hangs in the middle of her picture window, facing the street.
 constexpr Vec3 kPaintingInWindow = OnFace(Face::Right, 2.25F, 1.3F, -0.12F);
-constexpr Vec2 kPaintingSize{0.62F, 0.78F};
-/// The fan sits on the sill of the workshop's window, right below hers, and blows towards the inner wall.
-constexpr Vec3 kFanOnSill = OnFace(Face::Right, 1.55F, 0.5F, 0.16F);
+constexpr Vec2 kPaintingSize{0.7F, 0.88F};
+/// The fan sits on the sill of the workshop's window, right below hers, and blows along the wall towards the inner
+/// one: that is, across the plane between the times when the floors line up.
+constexpr Vec3 kFanOnSill = OnFace(Face::Right, 1.2F, kSillHeight, 0.12F);
+constexpr float kFanYaw = -60;
 /// In front of the bar's side window: where she waits, and where the painting comes down before her.
 constexpr Spot kOutsideBar{OnFace(Face::Left, 1.55F, 0, 0.75F), 90};
 constexpr Vec3 kAtHerFeet = OnFace(Face::Left, 1.6F, 0.03F, 2);
@@ -48,7 +50,9 @@ Vec3 Across(Quarter from, int state, Vec3 point, Quarter to, int otherState) {
 }
 
 MeshRef Painting() {
-  return CachedMesh("carrie's painting", [] { return props::StretchedCanvas(props::Motif::Sunset, kPaintingSize); });
+  // It keeps some of its colour in the past, for it is what crosses the years.
+  return CachedMesh("carrie's painting",
+                    [] { return props::StretchedCanvas(props::Motif::Sunset, kPaintingSize).Vivid(0.6F); });
 }
 
 /// A painting that lies on the ground, face up.
@@ -57,42 +61,42 @@ MeshRef PaintingOnGround() {
 }
 
 MeshRef HeldPainting() {
-  return CachedMesh("carrie's painting, held", [] { return Model(*Painting()).At(0, -0.3F, 0.06F); });
+  return CachedMesh("carrie's painting, held", [] { return Model(*Painting()).At(0, -0.74F, 0.08F); });
 }
 
-/// A box fan with a grille; the blades are a renderer of their own, so that they can turn.
-Model FanHousing() {
+/// A desk fan with a round cage. The blades are a renderer of their own, so that they can turn.
+Model FanBody() {
   using namespace palette;
-  const Model side = BevelBox({0.05F, 0.5F, 0.16F}, Cream).At(0.225F, 0, 0);
-  const Model rail = BevelBox({0.5F, 0.05F, 0.16F}, Cream);
-  const Model frame = side + side.At(-0.45F, 0, 0) + rail + rail.Up(0.45F);
-  Model grille;
-  for (int bar = -3; bar <= 3; ++bar)
-    grille += Box({0.42F, 0.012F, 0.012F}, Silver).At(0, 0.25F + 0.06F * float(bar), 0.07F);
-  return frame + grille + Box({0.36F, 0.03F, 0.22F}, Charcoal);
+  const float cage = 0.3F;
+  Model body = Cylinder(0.2F, 0.04F, Cream, 12) + Rod({0, 0, 0}, {0, 0.42F, -0.05F}, 0.025F, Cream) +
+               Cylinder(0.09F, 0.16F, Cream, 10).Pitched(90).At(0, 0.45F, -0.2F);
+  for (const float depth : {-0.06F, 0.06F}) body += Torus(cage, 0.012F, Silver, 20).Pitched(90).At(0, 0.45F, depth);
+  for (int spoke = 0; spoke < 8; ++spoke) {
+    body += Rod({0, 0, 0.07F}, {0, cage, 0.06F}, 0.006F, Silver).Rolled(45.0F * float(spoke)).At(0, 0.45F, 0);
+  }
+  return body;
 }
 
 Model FanBlades() {
-  Model blades = Disc(0.05F, palette::Charcoal, 8);
-  for (int blade = 0; blade < 3; ++blade)
-    blades += Ellipsoid({0.07F, 0.18F, 0.01F}, palette::Sky).At(0, 0.11F, 0).Rolled(120.0F * float(blade));
+  Model blades = Disc(0.06F, palette::Cream, 10);
+  for (int blade = 0; blade < 3; ++blade) {
+    blades += Ellipsoid({0.09F, 0.13F, 0.012F}, palette::Sky).At(0, 0.15F, 0).Rolled(120.0F * float(blade));
+  }
   return blades;
 }
 
-QVWindowFanTapped& AddFan(Scene& scene) {
+QVWindowFanTapped& AddFan() {
   Object& cell = kWorkshopThen.Root();
-  Object& fan = cell.AddChild("Window Fan", kFanOnSill, {0, OutwardYaw(Face::Right), 0});
-  Place(fan, "Housing", CachedMesh("window fan", FanHousing));
-  Object& blades = Place(fan, "Blades", CachedMesh("window fan blades", FanBlades), {0, 0.25F, 0}).GetObject();
+  Object& fan = cell.AddChild("Window Fan", kFanOnSill, {0, kFanYaw, 0}).SetLocalScale(Vec3(1.25F));
+  Place(fan, "Body", CachedMesh("window fan", FanBody));
+  Object& blades = Place(fan, "Blades", CachedMesh("window fan blades", FanBlades), {0, 0.45F, 0}).GetObject();
   auto& control = fan.Add<QVWindowFanTapped>();
   Animator& spin = fan.Add<Animator>();
-  spin.AddState("Spin", Clip().Turn(blades, {{0, {0, 0, 0}}, {0.2F, {0, 0, 120}}, {0.4F, {0, 0, 240}}}).Loop());
+  spin.AddState("Spin", Clip().Turn(blades, {{0, {0, 0, 0}}, {0.15F, {0, 0, 120}}, {0.3F, {0, 0, 240}}}).Loop());
   control.fanAnimator = spin;
-  // The wind runs along the face towards the inner wall, which is the plane between the times when the floors line up.
-  ParticleSystem& wind = effects::Wind(cell, kFanOnSill + Vec3(-0.3F, 0.2F, 0.25F), 3.5F);
-  wind.GetObject().SetLocalEuler({10, -90, 0});
+  ParticleSystem& wind = effects::Wind(fan, {0, 0.45F, 0.15F}, 3.5F);
+  wind.GetObject().SetLocalEuler({8, 0, 0});
   control.windParticles = wind.GetObject();
-  (void)scene;
   return control;
 }
 
@@ -217,18 +221,20 @@ void StageOutside(const StoryStage& story, QVCarrieArtWindowTapped& painting) {
   handler.carrieArtOnGround = withIt;
 }
 
+/// She paints again, under the painting that came back to her.
 void StageDone(const StoryStage& story) {
   const StepStage step = story.Step(CarrieStep::Done).OpenWindows().LookIn();
-  step.Person(Who::Carrie, kFlatNow, kCouch, motion::LookUp().Sitting())
-      .Tap("Collider - 7 - Carrie Inside Present - {}");
+  step.Person(Who::Carrie, kFlatNow, kAtEasel, motion::Paint()).Tap("Collider - 7 - Carrie Inside Present - {}");
 }
 
 void Dress(Scene& scene, QVStory7OnStart& script) {
   const auto group = [](const Site& site, const char* name) -> Object& { return site.Root().AddChild(name); };
   Object& flatBefore = group(kFlatNow, "Carrie Dressing 0123");
-  Place(flatBefore, "Bare Wall", props::MissingPicture(kPaintingSize, palette::Lilac), {0.09F, 1.75F, 2.5F}, 90);
   Object& flatAfter = group(kFlatNow, "Carrie Dressing 4");
-  Place(flatAfter, "Her Painting", Painting(), {0.09F, 1.35F, 2.5F}, 90);
+  // Where a picture used to hang, above the table.
+  Place(flatAfter, "Her Painting", Painting(), {2.2F, 1.5F, kRoomNear + 0.03F});
+  const Model canvas = props::StretchedCanvas(props::Motif::Hills).At(0, 0.82F, 0.05F).Pitched(-9).At(0, 0, 0.22F);
+  Place(flatAfter, "New Canvas", canvas, kEasel.position, kEasel.yaw);
   Object& barBefore = group(kBarNow, "Carrie Bar Dressing 0123");
   Place(barBefore, "Her Bottle", props::Bottle(palette::Wine), {3.15F, props::kBarHeight, 1.45F});
   Object& barAfter = group(kBarNow, "Carrie Bar Dressing 4");
@@ -242,7 +248,7 @@ void Dress(Scene& scene, QVStory7OnStart& script) {
 
 void FramePhotos(Scene& scene) {
   auto& building = scene.Single<Building>();
-  const Framing window{{2.3F, 1.6F, 9.6F}, {2.0F, 1.3F, 3.6F}, 24};
+  const Framing window{{2.4F, 1.7F, 11}, {2.0F, 1.4F, 3.6F}, 25};
   FramePair(scene, "7-0", Quarter::Carrie, window);
   Object& oldCarrie = kFlatNow.Root().AddChild("Photograph 7-0-1");
   AddFigure(oldCarrie, Present(Who::Carrie), {1.5F, 0, 3.25F}, 30).Idle(motion::Sad());
@@ -258,7 +264,7 @@ void FramePhotos(Scene& scene) {
                    {.sceneHolder = &youngAtBar, .floors = {0, 0, 0, 0, 0, 3}});
 
   // The clue: from the pavement before the bar, her window, the fan and the bar's side all in one line.
-  const Framing line{{15, 3.6F, -0.6F}, {4, 4.3F, -0.4F}, 44};
+  const Framing line{{13, 1.3F, 3.8F}, {4, 3.5F, 0.1F}, 50};
   FramePair(scene, "7-2", Quarter::Bar, line);
   Object& youngOutside = kBarThen.Root().AddChild("Photograph 7-2-0");
   Figure& young = AddFigure(youngOutside, Past(Who::Carrie), kOutsideBar.position, kOutsideBar.yaw)
@@ -276,7 +282,7 @@ void StageCarrie(Scene& scene) {
             QVCarrieInsidePresentTapped, QVCarrieOutsideBarTapped>();
   story.Finish<QVCarrieStoryFinished>();
   auto& script = story.Need<QVStory7OnStart>();
-  QVWindowFanTapped& fan = AddFan(scene);
+  QVWindowFanTapped& fan = AddFan();
   QVCarrieArtWindowTapped& painting = AddPainting(scene, story, script, fan);
   const Opening& window = OpeningsOf(Quarter::Carrie).front();
   StageWindow(story, window);
