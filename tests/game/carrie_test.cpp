@@ -74,6 +74,13 @@ TEST_F(Carrie, CanBeLeftAndContinuedAtEveryStepThatSaves) {
 /// Unless her past window, the fan and the present bar share one face, the painting goes back to its window.
 TEST_F(Carrie, GetsHerPaintingOnlyWhenTheWindowTheFanAndTheBarLineUp) {
   PlayUntil(CarrieStep::Outside);
+  // Neither the painting nor she outside asks for the step, so their colliders of other steps must be gone.
+  Turn(kCarriesFloor, kCarrieAligned);
+  Turn(kBarFloor, kBarAligned);
+  EXPECT_THAT(observe::Colliders(), testing::IsSupersetOf({"Collider - 7 - Carrie Art Window - 3",
+                                                           "Collider - 7 - Carrie Outside Present - 3"}));
+  for (const char* gone : {"Collider - 7 - Carrie Art Window - 1", "Collider - 7 - Carrie Art Window - 2"})
+    EXPECT_THAT(observe::Colliders(), testing::Not(testing::Contains(gone)));
   struct Case {
     int carrie, fan, bar;
     bool carried;
