@@ -182,8 +182,9 @@ void StageBar(const StoryStage& story) {
   const Spot stool = spots::ground_floor::kBarStools[2];
   const Opening& side = OpeningsOf(Quarter::Bar)[2];
   Bounds box;
-  box.Add(OnFace(Face::Left, stool.position.z - 0.5F, side.bottom, 0.02F));
-  box.Add(OnFace(Face::Left, stool.position.z + 0.5F, side.top, 0.2F));
+  // Only as wide as she is, so that it hides nobody else at the counter.
+  box.Add(OnFace(Face::Left, stool.position.z - 0.32F, side.bottom, 0.02F));
+  box.Add(OnFace(Face::Left, stool.position.z + 0.32F, 1.95F, 0.2F));
   const Motion drinking = motion::Drink(Prop::WineGlass).Sitting(props::kBarStoolHeight).Looking(-20, 20);
   for (int step = CarrieStep::InBar; step <= CarrieStep::LeavesBar; ++step) {
     const StepStage stage = story.Step(step);
