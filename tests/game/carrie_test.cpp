@@ -10,8 +10,6 @@ namespace {
 
 class Carrie : public GameTest {
  protected:
-  void SetUp() override { StartFrom(&QVGameLoadSaveDebug::CreateCarrieSave); }
-
   static QVCarrieArtWindowTapped& Painting() { return The<QVCarrieArtWindowTapped>(); }
 
   void PlayUntil(int step) {
@@ -39,16 +37,22 @@ class Carrie : public GameTest {
   }
 };
 
-/// Where her floor and the bar's stand when she is first looked for; the camera finds her in either state of each.
+/// Where her floor and the bar's stand when she is first looked for (the camera finds her in either state of each), and
+/// what she is played with.
 struct Start {
   const char* name;
   int carrie;
   int bar;
+  const char* platform;
+  Device device;
 };
 
 class CarrieFromEveryStart : public Carrie, public testing::WithParamInterface<Start> {};
 
 TEST_P(CarrieFromEveryStart, IsPlayedToTheEndOfHerPuzzle) {
+  PlayOn(GetParam().platform);
+  options.device = GetParam().device;
+  StartFrom(&QVGameLoadSaveDebug::CreateCarrieSave);
   Turn(kCarriesFloor, GetParam().carrie);
   Turn(kBarFloor, GetParam().bar);
   PlayToTheEnd();
@@ -57,10 +61,13 @@ TEST_P(CarrieFromEveryStart, IsPlayedToTheEndOfHerPuzzle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CarrieFromEveryStart,
-                         testing::Values(Start{"WindowAt1BarAt1", 1, 1}, Start{"WindowAt2BarAt2", 2, 2}),
+                         testing::Values(Start{"WindowAt1BarAt1", 1, 1, "windows", Device::Mouse},
+                                         Start{"WindowAt2BarAt2", 2, 2, "switch", Device::Pad},
+                                         Start{"WindowAt2BarAt1", 2, 1, "iphone", Device::Touch}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(Carrie, CanBeLeftAndContinuedAtEveryStepThatSaves) {
+  StartFrom(&QVGameLoadSaveDebug::CreateCarrieSave);
   for (int step = CarrieStep::InBar; step <= CarrieStep::Outside; ++step) {
     PlayUntil(step);
     Restart();
@@ -73,6 +80,7 @@ TEST_F(Carrie, CanBeLeftAndContinuedAtEveryStepThatSaves) {
 
 /// Unless her past window, the fan and the present bar share one face, the painting goes back to its window.
 TEST_F(Carrie, GetsHerPaintingOnlyWhenTheWindowTheFanAndTheBarLineUp) {
+  StartFrom(&QVGameLoadSaveDebug::CreateCarrieSave);
   PlayUntil(CarrieStep::Outside);
   // Neither the painting nor she outside asks for the step, so their colliders of other steps must be gone.
   Turn(kCarriesFloor, kCarrieAligned);
@@ -101,6 +109,7 @@ TEST_F(Carrie, GetsHerPaintingOnlyWhenTheWindowTheFanAndTheBarLineUp) {
 
 /// The finish begins two seconds after her last step does; no other scene may begin in between.
 TEST_F(Carrie, HoldsThePlayerOffUntilHerPuzzleFinishes) {
+  StartFrom(&QVGameLoadSaveDebug::CreateCarrieSave);
   PlayUntil(CarrieStep::Outside);
   DropThePainting(kCarrieAligned, kFanAligned, kBarAligned);
   Wait(Painting().stayDuration + 0.5F);
