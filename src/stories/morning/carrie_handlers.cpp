@@ -1,5 +1,6 @@
 #include "stories/morning/carrie_handlers.h"
 
+#include "engine/animation/animator.h"
 #include "scenery/dissolve.h"
 #include "stories/morning/carrie_painting.h"
 #include "stories/morning/carrie_story.h"
@@ -8,6 +9,8 @@ namespace ondrevo {
 namespace {
 
 constexpr float kPickUpSeconds = 3;
+/// She puts the last touch to the painting, steps back and looks at it.
+constexpr float kAdmireSeconds = 4;
 
 }  // namespace
 
@@ -19,7 +22,11 @@ void QVCarrieWindowTapped::Tapped() {
   if (Step() == CarrieStep::Window) AdvancingHandler::Tapped();
 }
 
-void QVCarrieWindowTapped::PlayScene() { RevealSecondHalf("7-0-0", StoryId::Carrie, QuestionMark::No); }
+void QVCarrieWindowTapped::PlayScene() {
+  carrieAnimator->Play("Admire");
+  PauseBeforePhoto(kAdmireSeconds);
+  RevealSecondHalf("7-0-0", StoryId::Carrie, QuestionMark::No);
+}
 
 QVCarrieInsideBarTapped::QVCarrieInsideBarTapped() : StoryHandler(StoryId::Carrie) {
   cameraTarget = {kBarFloor, 1.5F, 2, 85, 1, -5};

@@ -13,6 +13,9 @@ class QVCarrieWindowTapped final : public AdvancingHandler {
  public:
   QVCarrieWindowTapped();
 
+  /// Hers in the past, with the state "Admire": she steps back from the painting and looks at it.
+  Link<Animator> carrieAnimator;
+
   void Tapped() override;
 
  private:

@@ -105,6 +105,12 @@ QVCarrieArtWindowTapped& AddPainting(Scene& scene, const StoryStage& story, QVSt
                                      QVWindowFanTapped& fan) {
   auto& building = scene.Single<Building>();
   auto& painting = story.Need<QVCarrieArtWindowTapped>();
+  // Two cords from the head of the window, which stay when the painting has gone.
+  const Vec3 top = kPaintingInWindow + Vec3(0, kPaintingSize.y / 2, 0);
+  for (const float side : {-0.25F, 0.25F}) {
+    const Vec3 knot = top + Vec3(side, 0, 0);
+    Place(kFlatThen.Root(), "Painting Cord", Rod(knot, knot + Vec3(side * 0.3F, 0.74F, 0), 0.006F, palette::Linen));
+  }
   Object& art = kFlatThen.Root().AddChild("Carrie Window Art", kPaintingInWindow);
   Renderer& past = Place(art, "Page", Painting(), {0, -kPaintingSize.y / 2, 0});
   Object& present = art.AddChild("Present Copy");
@@ -145,7 +151,15 @@ QVCarrieArtWindowTapped& AddPainting(Scene& scene, const StoryStage& story, QVSt
 
 void StageWindow(const StoryStage& story, const Opening& window) {
   const StepStage step = story.Step(CarrieStep::Window).OpenWindows().LookIn();
-  Actor young = step.Person(Who::Carrie, kFlatThen, OnFloor(1.35F, 3.2F, 60), motion::Paint().Looking(0, 10));
+  const Spot atPainting = OnFloor(1.35F, 3.2F, 60);
+  Actor young = step.Person(Who::Carrie, kFlatThen, atPainting, motion::Paint().Looking(0, 10));
+  young.figure.State("Admire", Acting()
+                                   .At(0, motion::Paint().Looking(0, 10))
+                                   .WalkTo(1.2F, 2.2F, atPainting.Beside(-0.6F, -0.2F).position)
+                                   .Face(2.2F, 45)
+                                   .At(2.4F, motion::Think().Looking(0, 15))
+                                   .Until(6));
+  story.Need<QVCarrieWindowTapped>().carrieAnimator = young.figure.animator;
   step.Tap("Collider - 7 - Carrie - {}", kFlatThen, BoxOver(window))
       .Outlines({&young.figure.renderer})
       .Hint(window.Center(0.3F) + kUp * 0.8F);
@@ -239,6 +253,9 @@ void Dress(Scene& scene, QVStory7OnStart& script) {
   Object& barBefore = group(kBarNow, "Carrie Bar Dressing 0123");
   Place(barBefore, "Her Bottle", props::Bottle(palette::Wine), {3.15F, props::kBarHeight, 1.45F});
   Object& barAfter = group(kBarNow, "Carrie Bar Dressing 4");
+  // As they are before her story begins, and in the photographs that the build takes.
+  flatAfter.SetActive(false);
+  barAfter.SetActive(false);
   script.carrieDressingPresent0123 = flatBefore;
   script.carrieDressingPresent4 = flatAfter;
   script.carrieBarDressingPresent0123 = barBefore;
