@@ -66,7 +66,7 @@ const Member kCast[] = {
   {"John's Mother", Adult, Old, {Woman, SkinFair, Bob, kBlond, Sage, Skirt, Charcoal, {{{Headscarf, Coral}}}}},
   {"John's Father", Adult, Old, {Burly, SkinFair, Short, kBrown, Olive, Trousers, Ebony,
                                  {{{Fedora, Rgb(0xdd9a26)}}}, Whiskers::Beard}},
-  {"Carrie", Teen, Adult, {Slight, SkinBrown, Long, kBlack, Cream, Skirt, Slate,
+  {"Carrie", Adult, Old, {Slight, SkinBrown, Long, kBlack, Cream, Skirt, Slate,
                            {{{Beret, kPurple}, {Apron, kPurple}}}}},
   {"Jack", Child, Old, {Man, SkinFair, Quiff, kBrown, White, Trousers, Teak,
                         {{{Waistcoat, kLagoon}}}, Whiskers::None, true}},

@@ -22,5 +22,6 @@ void Jim(Solver& player);
 /// Both boys, one move of either.
 bool IsLeroyAndDennisOpen();
 void LeroyAndDennis(Solver& player);
+void Carrie(Solver& player);
 
 }  // namespace ondrevo::solutions

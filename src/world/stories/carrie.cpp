@@ -1,0 +1,320 @@
+#include "world/rooms/carrie.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
+#include "scenery/dissolve.h"
+#include "stories/morning/carrie_handlers.h"
+#include "stories/morning/carrie_painting.h"
+#include "stories/morning/carrie_story.h"
+#include "world/book/photo_framing.h"
+#include "world/building/building.h"
+#include "world/effects/particle_recipes.h"
+#include "world/people/motions.h"
+#include "world/props/props.h"
+#include "world/rooms/ground_floor.h"
+#include "world/rooms/rooms.h"
+#include "world/stories/stage.h"
+#include "world/stories/stories.h"
+
+/// A young painter hangs her best canvas in her window. Years later she drinks alone in the bar downstairs, until the
+/// wind from the workshop's fan carries the painting down to her, across the years.
+namespace ondrevo {
+namespace {
+
+using namespace spots::carrie;
+
+constexpr Site kFlatThen = InPast(Quarter::Carrie);
+constexpr Site kFlatNow = InPresent(Quarter::Carrie);
+constexpr Site kBarThen = InPast(Quarter::Bar);
+constexpr Site kBarNow = InPresent(Quarter::Bar);
+constexpr Site kWorkshopThen = InPast(Quarter::JimWorkshop);
+
+/// The painting hangs in the middle of her picture window, facing the street.
+constexpr Vec3 kPaintingInWindow = OnFace(Face::Right, 2.25F, 1.3F, -0.12F);
+constexpr Vec2 kPaintingSize{0.7F, 0.88F};
+/// The fan sits on the sill of the workshop's window, right below hers, and blows along the wall towards the inner
+/// one: that is, across the plane between the times when the floors line up.
+constexpr Vec3 kFanOnSill = OnFace(Face::Right, 1.2F, kSillHeight, 0.12F);
+constexpr float kFanYaw = -60;
+/// In front of the bar's side window: where she waits, and where the painting comes down before her.
+constexpr Spot kOutsideBar{OnFace(Face::Left, 1.55F, 0, 0.75F), 90};
+constexpr Vec3 kAtHerFeet = OnFace(Face::Left, 1.6F, 0.03F, 2);
+/// Below her window, on the pavement, where it falls when no wind carries it.
+constexpr Vec3 kBelowHerWindow = OnFace(Face::Right, 2.3F, 0.03F, 1.1F) - Vec3(0, BaseHeight(Quarter::Carrie), 0);
+
+/// A point in a quarter's frame, while its floor is in `state`, in the frame of another whose floor is in `otherState`.
+Vec3 Across(Quarter from, int state, Vec3 point, Quarter to, int otherState) {
+  const auto yaw = [](Quarter quarter, int floorState) { return YawOnFloor(quarter) + 90.0F * float(floorState); };
+  const Vec3 world = FromEuler({0, yaw(from, state), 0}) * point + Vec3(0, BaseHeight(from), 0);
+  return FromEuler({0, -yaw(to, otherState), 0}) * (world - Vec3(0, BaseHeight(to), 0));
+}
+
+MeshRef Painting() {
+  // It keeps some of its colour in the past, for it is what crosses the years.
+  return CachedMesh("carrie's painting",
+                    [] { return props::StretchedCanvas(props::Motif::Sunset, kPaintingSize).Vivid(0.6F); });
+}
+
+/// A painting that lies on the ground, face up.
+MeshRef PaintingOnGround() {
+  return CachedMesh("carrie's painting, fallen", [] { return Model(*Painting()).Pitched(-90); });
+}
+
+MeshRef HeldPainting() {
+  return CachedMesh("carrie's painting, held", [] { return Model(*Painting()).At(0, -0.74F, 0.08F); });
+}
+
+/// A desk fan with a round cage. The blades are a renderer of their own, so that they can turn.
+Model FanBody() {
+  using namespace palette;
+  const float cage = 0.3F;
+  Model body = Cylinder(0.2F, 0.04F, Cream, 12) + Rod({0, 0, 0}, {0, 0.42F, -0.05F}, 0.025F, Cream) +
+               Cylinder(0.09F, 0.16F, Cream, 10).Pitched(90).At(0, 0.45F, -0.2F);
+  for (const float depth : {-0.06F, 0.06F}) body += Torus(cage, 0.012F, Silver, 20).Pitched(90).At(0, 0.45F, depth);
+  for (int spoke = 0; spoke < 8; ++spoke) {
+    body += Rod({0, 0, 0.07F}, {0, cage, 0.06F}, 0.006F, Silver).Rolled(45.0F * float(spoke)).At(0, 0.45F, 0);
+  }
+  return body;
+}
+
+Model FanBlades() {
+  Model blades = Disc(0.06F, palette::Cream, 10);
+  for (int blade = 0; blade < 3; ++blade) {
+    blades += Ellipsoid({0.09F, 0.13F, 0.012F}, palette::Sky).At(0, 0.15F, 0).Rolled(120.0F * float(blade));
+  }
+  return blades;
+}
+
+QVWindowFanTapped& AddFan() {
+  Object& cell = kWorkshopThen.Root();
+  Object& fan = cell.AddChild("Window Fan", kFanOnSill, {0, kFanYaw, 0}).SetLocalScale(Vec3(1.25F));
+  Place(fan, "Body", CachedMesh("window fan", FanBody));
+  Object& blades = Place(fan, "Blades", CachedMesh("window fan blades", FanBlades), {0, 0.45F, 0}).GetObject();
+  auto& control = fan.Add<QVWindowFanTapped>();
+  Animator& spin = fan.Add<Animator>();
+  spin.AddState("Spin", Clip().Turn(blades, {{0, {0, 0, 0}}, {0.15F, {0, 0, 120}}, {0.3F, {0, 0, 240}}}).Loop());
+  control.fanAnimator = spin;
+  ParticleSystem& wind = effects::Wind(fan, {0, 0.45F, 0.15F}, 3.5F);
+  wind.GetObject().SetLocalEuler({8, 0, 0});
+  control.windParticles = wind.GetObject();
+  return control;
+}
+
+/// The painting in her window, and the copy of it that is seen on the far side of the plane.
+QVCarrieArtWindowTapped& AddPainting(Scene& scene, const StoryStage& story, QVStory7OnStart& script,
+                                     QVWindowFanTapped& fan) {
+  auto& building = scene.Single<Building>();
+  auto& painting = story.Need<QVCarrieArtWindowTapped>();
+  // Two cords from the head of the window, which stay when the painting has gone.
+  const Vec3 top = kPaintingInWindow + Vec3(0, kPaintingSize.y / 2, 0);
+  for (const float side : {-0.25F, 0.25F}) {
+    const Vec3 knot = top + Vec3(side, 0, 0);
+    Place(kFlatThen.Root(), "Painting Cord", Rod(knot, knot + Vec3(side * 0.3F, 0.74F, 0), 0.006F, palette::Linen));
+  }
+  Object& art = kFlatThen.Root().AddChild("Carrie Window Art", kPaintingInWindow);
+  Renderer& past = Place(art, "Page", Painting(), {0, -kPaintingSize.y / 2, 0});
+  Object& present = art.AddChild("Present Copy");
+  present.Add<HalfSpace>(HalfSpace::Keep::NegativeZ);
+  Renderer& presentPage = Place(present, "Page", Painting(), {0, -kPaintingSize.y / 2, 0});
+  present.SetActive(false);
+
+  painting.windowArtObject = art;
+  painting.windowArtPresentObject = present;
+  painting.windowArtPage = past.GetObject();
+  painting.windowArtPresentPage = presentPage.GetObject();
+  painting.windowFanTapped = fan;
+  painting.carrieFloorControl = building.floorControls[kCarriesFloor];
+  painting.floorBelowCarrieFloorControl = building.floorControls[kFanFloor];
+  painting.bottomFloorControl = building.floorControls[kBarFloor];
+  painting.hideArtPast = HideEffectOf(past);
+  painting.hideArtPresent = HideEffectOf(presentPage);
+  painting.showArtPast = ShowEffectOf(past);
+  painting.carrieWindowArtRendererPast = past;
+  painting.carrieWindowArtRendererPresent = presentPage;
+  const Vec3 lift(0, kPaintingSize.y / 2, 0);
+  painting.artFanTarget = Across(Quarter::Bar, kBarAligned, kAtHerFeet, Quarter::Carrie, kCarrieAligned) + lift;
+  painting.artNoFanTarget = kBelowHerWindow + lift;
+  painting.artFlutterHomeX = 0;
+
+  Object& frame = building.FrameOf(Quarter::Carrie);
+  ParticleSystem& dust = effects::Dust(frame, painting.artNoFanTarget);
+  painting.dustParticles = dust;
+  painting.dustObject = dust.GetObject();
+
+  script.carrieWindowArt = art;
+  script.carrieWindowArtPresent = present;
+  script.carrieWindowArtRendererPast = past;
+  script.carrieWindowArtRendererPresent = presentPage;
+  script.windowFanTapped = fan;
+  return painting;
+}
+
+void StageWindow(const StoryStage& story, const Opening& window) {
+  const StepStage step = story.Step(CarrieStep::Window).OpenWindows().LookIn();
+  const Spot atPainting = OnFloor(1.35F, 3.2F, 60);
+  Actor young = step.Person(Who::Carrie, kFlatThen, atPainting, motion::Paint().Looking(0, 10));
+  young.figure.State("Admire", Acting()
+                                   .At(0, motion::Paint().Looking(0, 10))
+                                   .WalkTo(1.2F, 2.2F, atPainting.Beside(-0.6F, -0.2F).position)
+                                   .Face(2.2F, 45)
+                                   .At(2.4F, motion::Think().Looking(0, 15))
+                                   .Until(6));
+  story.Need<QVCarrieWindowTapped>().carrieAnimator = young.figure.animator;
+  step.Tap("Collider - 7 - Carrie - {}", kFlatThen, BoxOver(window))
+      .Outlines({&young.figure.renderer})
+      .Hint(window.Center(0.3F) + kUp * 0.8F);
+  step.Person(Who::Carrie, kFlatNow, OnFloor(1.5F, 3.25F, 30), motion::Sad())
+      .Tap("Collider - 7 - Carrie Inside Present - {}");
+}
+
+/// Young Carrie at her work, while the story goes on downstairs.
+void StagePastFlat(const StoryStage& story) {
+  const Motion motions[] = {motion::Paint(), motion::Think(), motion::LookOut(), motion::LookDown()};
+  const Spot spots[] = {kAtEasel, OnFloor(1.3F, 3.1F, 40), OnFloor(1.6F, 3.3F, 10), OnFloor(1.7F, 3.3F, 0)};
+  for (int step = CarrieStep::InBar; step <= CarrieStep::Done; ++step) {
+    const StepStage stage = story.Step(step).OpenWindows().LookIn();
+    stage.Person(Who::Carrie, kFlatThen, spots[step - 1], motions[step - 1])
+        .Tap("Collider - 7 - Carrie Inside Past - {}");
+  }
+}
+
+void StageArtColliders(const StoryStage& story, QVCarrieArtWindowTapped& painting) {
+  const Vec3 half(kPaintingSize.x / 2 + 0.05F, 0, 0);
+  Bounds box;
+  box.Add(kPaintingInWindow - half - Vec3(0, kPaintingSize.y + 0.05F, -0.1F));
+  box.Add(kPaintingInWindow + half + Vec3(0, 0.05F, 0.4F));
+  for (int step = CarrieStep::InBar; step <= CarrieStep::Outside; ++step) {
+    story.Step(step)
+        .Tap("Collider - 7 - Carrie Art Window - {}", kFlatThen, box)
+        .Outlines({&*painting.carrieWindowArtRendererPast})
+        .Hint(kPaintingInWindow + Vec3(0, 0.35F, 0.3F));
+  }
+}
+
+/// On her stool in the present bar, seen through its side window.
+void StageBar(const StoryStage& story) {
+  const Spot stool = spots::ground_floor::kBarStools[2];
+  const Opening& side = OpeningsOf(Quarter::Bar)[2];
+  Bounds box;
+  // Only as wide as she is, so that it hides nobody else at the counter.
+  box.Add(OnFace(Face::Left, stool.position.z - 0.32F, side.bottom, 0.02F));
+  box.Add(OnFace(Face::Left, stool.position.z + 0.32F, 1.95F, 0.2F));
+  const Motion drinking = motion::Drink(Prop::WineGlass).Sitting(props::kBarStoolHeight).Looking(-20, 20);
+  for (int step = CarrieStep::InBar; step <= CarrieStep::LeavesBar; ++step) {
+    const StepStage stage = story.Step(step);
+    Actor carrie = stage.Person(Who::Carrie, kBarNow, {stool.position, 135}, drinking);
+    Tappable tap = stage.Tap("Collider - 7 - Carrie Inside Present - {}", kBarNow, box);
+    tap.Outlines({&carrie.figure.renderer}).Hint(OnFace(Face::Left, stool.position.z, side.top + 0.3F, 0.3F));
+    if (step == CarrieStep::LeavesBar) {
+      carrie.GoesOut();
+      tap.LeadsTo({"Path Arrow - 7 - Carrie - 2", &stage.At(kBarNow), kOutsideBar.position});
+    }
+  }
+}
+
+void StageOutside(const StoryStage& story, QVCarrieArtWindowTapped& painting) {
+  const StepStage step = story.Step(CarrieStep::Outside);
+  Actor waiting = step.Person(Who::Carrie, kBarNow, kOutsideBar, motion::Text()).ComesIn();
+  waiting.Tap("Collider - 7 - Carrie Outside Present - {}");
+  auto& handler = story.Need<QVCarrieOutsideBarTapped>();
+  handler.carrieArtWindow = painting;
+  handler.carrieToHideEffect = waiting.Hide();
+  painting.carrieNeckObject = waiting.figure.Neck();
+  waiting.figure.Release(kNeck);
+
+  Object& lying = step.At(kBarNow).AddChild("Carrie Art At Her Feet");
+  Place(lying, "Painting", PaintingOnGround(), kAtHerFeet, 90);
+  lying.SetActive(false);
+  painting.ArtAtCarriesFeetObject = lying;
+  handler.noLongerNeededCarrieArtOnGround = lying;
+
+  Object& withIt = step.At(kBarNow).AddChild("Carrie With Her Painting");
+  Figure& holding = AddFigure(withIt, Present(Who::Carrie), kOutsideBar.position, kOutsideBar.yaw)
+                        .Idle(motion::Hold().Looking(0, 15));
+  holding.Hold(Hand::Both, HeldPainting());
+  handler.carrieToShowEffect = ShowEffectOf(holding.renderer);
+  handler.carrieArtOnGround = withIt;
+}
+
+/// She paints again, under the painting that came back to her.
+void StageDone(const StoryStage& story) {
+  const StepStage step = story.Step(CarrieStep::Done).OpenWindows().LookIn();
+  step.Person(Who::Carrie, kFlatNow, kAtEasel, motion::Paint()).Tap("Collider - 7 - Carrie Inside Present - {}");
+}
+
+void Dress(Scene& scene, QVStory7OnStart& script) {
+  const auto group = [](const Site& site, const char* name) -> Object& { return site.Root().AddChild(name); };
+  Object& flatBefore = group(kFlatNow, "Carrie Dressing 0123");
+  Object& flatAfter = group(kFlatNow, "Carrie Dressing 4");
+  // Where a picture used to hang, above the table.
+  Place(flatAfter, "Her Painting", Painting(), {2.2F, 1.5F, kRoomNear + 0.03F});
+  const Model canvas = props::StretchedCanvas(props::Motif::Hills).At(0, 0.82F, 0.05F).Pitched(-9).At(0, 0, 0.22F);
+  Place(flatAfter, "New Canvas", canvas, kEasel.position, kEasel.yaw);
+  Object& barBefore = group(kBarNow, "Carrie Bar Dressing 0123");
+  Place(barBefore, "Her Bottle", props::Bottle(palette::Wine), {3.15F, props::kBarHeight, 1.45F});
+  Object& barAfter = group(kBarNow, "Carrie Bar Dressing 4");
+  // As they are before her story begins, and in the photographs that the build takes.
+  flatAfter.SetActive(false);
+  barAfter.SetActive(false);
+  script.carrieDressingPresent0123 = flatBefore;
+  script.carrieDressingPresent4 = flatAfter;
+  script.carrieBarDressingPresent0123 = barBefore;
+  script.carrieBarDressingPresent4 = barAfter;
+  script.carrieCellLightPast = scene.Single<Rooms>().Of(Quarter::Carrie, Era::Past).lamp;
+  script.carrieCellLightPresent = scene.Single<Rooms>().Of(Quarter::Carrie, Era::Present).lamp;
+}
+
+void FramePhotos(Scene& scene) {
+  auto& building = scene.Single<Building>();
+  const Framing window{{2.4F, 1.7F, 11}, {2.0F, 1.4F, 3.6F}, 25};
+  FramePair(scene, "7-0", Quarter::Carrie, window);
+  Object& oldCarrie = kFlatNow.Root().AddChild("Photograph 7-0-1");
+  AddFigure(oldCarrie, Present(Who::Carrie), {1.5F, 0, 3.25F}, 30).Idle(motion::Sad());
+  StageCachedPhoto(scene, "7-0-1", building.FrameOf(Quarter::Carrie), window,
+                   {.sceneHolder = &oldCarrie, .floors = {0, 0, 0, 0, 0, 0}});
+
+  const Spot stool = spots::ground_floor::kBarStools[2];
+  const Framing bar{{9.5F, 1.5F, stool.position.z + 0.2F}, {3.4F, 1.05F, stool.position.z}, 22};
+  FramePair(scene, "7-1", Quarter::Bar, bar);
+  Object& youngAtBar = kBarThen.Root().AddChild("Photograph 7-1-0");
+  AddFigure(youngAtBar, Past(Who::Carrie), stool.position, 135).Idle(motion::Laugh().Sitting(props::kBarStoolHeight));
+  StageCachedPhoto(scene, "7-1-0", building.FrameOf(Quarter::Bar), bar,
+                   {.sceneHolder = &youngAtBar, .floors = {0, 0, 0, 0, 0, 3}});
+
+  // The clue: from the pavement before the bar, her window, the fan and the bar's side all in one line.
+  const Framing line{{13, 1.3F, 3.8F}, {4, 3.5F, 0.1F}, 50};
+  FramePair(scene, "7-2", Quarter::Bar, line);
+  Object& youngOutside = kBarThen.Root().AddChild("Photograph 7-2-0");
+  Figure& young = AddFigure(youngOutside, Past(Who::Carrie), kOutsideBar.position, kOutsideBar.yaw)
+                      .Idle(motion::Hold().Looking(0, -25));
+  young.Hold(Hand::Both, HeldPainting());
+  StageCachedPhoto(scene, "7-2-0", building.FrameOf(Quarter::Bar), line,
+                   {.sceneHolder = &youngOutside, .floors = {0, 0, 0, 2, 0, 3}});
+}
+
+}  // namespace
+
+void StageCarrie(Scene& scene) {
+  const StoryStage story(scene, StoryId::Carrie);
+  story.Add<QVStory7OnEnd, QVStory7Depends, QVCarrieWindowTapped, QVCarrieInsideBarTapped, QVCarrieInsidePastTapped,
+            QVCarrieInsidePresentTapped, QVCarrieOutsideBarTapped>();
+  story.Finish<QVCarrieStoryFinished>();
+  auto& script = story.Need<QVStory7OnStart>();
+  QVWindowFanTapped& fan = AddFan();
+  QVCarrieArtWindowTapped& painting = AddPainting(scene, story, script, fan);
+  const Opening& window = OpeningsOf(Quarter::Carrie).front();
+  StageWindow(story, window);
+  StagePastFlat(story);
+  StageArtColliders(story, painting);
+  StageBar(story);
+  StageOutside(story, painting);
+  StageDone(story);
+  Dress(scene, script);
+  FramePhotos(scene);
+
+  // She is seen in the bar through its side window, so her puzzle needs nothing of the bar's own story; its present
+  // side may still be opened while that story is young.
+  for (const StepStage& step : StoryStage(scene, StoryId::JohnsFather).Steps(0, 4)) step.LookIn({Era::Present});
+}
+
+}  // namespace ondrevo
