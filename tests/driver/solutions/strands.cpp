@@ -1,10 +1,12 @@
 #include "driver/solutions/solutions.h"
+#include "stories/afternoon/may_story.h"
 
 namespace ondrevo {
 
 std::span<const Strand> Strands() {
   static constexpr Strand kStrands[] = {
       {"jim", [] { return Game().gameSectionIntro; }, solutions::Jim},
+      {"may", [] { return Game().gameSectionAfternoon && StepOf(StoryId::May) < MayStep::Done; }, solutions::May},
   };
   return kStrands;
 }
