@@ -50,6 +50,8 @@ constexpr Spot kHussyByTheBar = OnFloor(5.1F, 1.1F, 60);
 constexpr Spot kBusking = OnFloor(5.3F, 1.4F, 130);
 constexpr Spot kMayOutside = OnFloor(1.4F, 5.3F, -40);
 constexpr Spot kDogOutside = OnFloor(2.1F, 5.75F, -60);
+/// The busking photograph begins close on him, in the frame of the entrance.
+constexpr Framing kCloseOnTheBusker{{7.15F, 1.35F, -0.15F}, {5.3F, 1.25F, 1.4F}, 40};
 /// The far end of the past bench, away from the seam.
 const Spot kOnTheBench{street::kPastBench.position + Vec3(-0.05F, 0, 0.4F), street::kPastBench.yaw};
 
@@ -157,6 +159,8 @@ void StageDog(Scene& scene, const StoryStage& story, QVStory9OnStart& script, Ob
 void StageGoodbye(Scene& scene, const StoryStage& story) {
   auto& may = story.Need<QVMayInsidePastTapped>();
   may.cameraTarget = ViewOf(kFlatThen, Face::Right);
+  // Low enough to see him below her window too.
+  may.cameraTarget.targetYHeight = 1.4F;
   const StepStage step = story.Step(MayStep::Goodbye).LookIn().LookIn({Era::Present}, 1);
   Actor her = step.Person(Who::May, kFlatThen, kAtTable, motion::Listen().Looking(-10));
   Actor him = step.Person(Who::Bastard, kFlatThen, kHisWayOut, motion::Explain());
@@ -168,7 +172,7 @@ void StageGoodbye(Scene& scene, const StoryStage& story) {
       .Outlines({&her.figure.renderer, &him.figure.renderer})
       .Hint(window.Center(0.3F) + kUp * 0.7F);
 
-  const Framing framing{{2.7F, -0.5F, 11.5F}, {2.1F, -0.3F, 4.5F}, 36};
+  const Framing framing{{2.8F, -0.9F, 13.2F}, {2.1F, -0.45F, 4.6F}, 38};
   FramePair(scene, "9-0", Quarter::May, framing);
   may.cameraForPhotoObject = scene.Single<QVPhotoWallManager>().Photo("9-0-0").photoCamera->GetObject();
   for (size_t i = 0; i < may.variants.size(); ++i) {
@@ -244,28 +248,28 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
 
   // From her side window, in her floor's frame, which is the world's own while the floor is in the state that the
   // scene needs; the given half is the same window above the busker now.
-  const Framing fromHerWindow{{4.45F, 1.75F, 2.1F}, {8.1F, -2.6F, 3.8F}, 36};
+  const Framing fromHerWindow{{4.5F, 1.8F, 2.6F}, {7.4F, -2.8F, 4.6F}, 44};
   FramePair(scene, "9-2", Quarter::May, fromHerWindow);
   may.seeHussyAndBastardCameraObject = scene.Single<QVPhotoWallManager>().Photo("9-2-0").photoCamera->GetObject();
   may.seeHussyAndBastardStartingPosition = fromHerWindow.from;
-  may.seeHussyAndBastardEndingPosition = fromHerWindow.from + Vec3(0.7F, -0.45F, 0.25F);
+  may.seeHussyAndBastardEndingPosition = fromHerWindow.from + Vec3(0.6F, -0.5F, 0.3F);
   may.seeHussyAndBastardDuration = 3;
   Object& clue = scene.Root().AddChild("Photograph 9-2-1");
-  const Vec3 below = {3.3F, 0, -7.6F};
-  AddFigure(clue, Present(Who::Bastard), below, 200).Idle(motion::PlayGuitar());
-  AddFigure(clue, Present(Who::May), below + Vec3(-1.6F, 0, 0.3F), 100).Idle(motion::Stand().Looking(-20));
-  AddDog(clue, below + Vec3(-1.9F, 0, -0.5F), 90).Idle("Sit");
+  const Vec3 below = {4.9F, street::kPavementLevel, -7.1F};
+  AddFigure(clue, Present(Who::Bastard), below, 240).Idle(motion::PlayGuitar());
+  AddFigure(clue, Present(Who::May), below + Vec3(-1.5F, 0, -0.9F), 60).Idle(motion::Stand().Looking(-20));
+  AddDog(clue, below + Vec3(-1.1F, 0, -1.5F), 40).Idle("Sit");
   StageCachedPhoto(scene, "9-2-1", scene.Single<Building>().FrameOf(Quarter::May), fromHerWindow,
                    {.sceneHolder = &clue, .floors = {0, 0, 0, 0, 2, 0}});
 
-  // The couple's pair is framed in the street, by the benches; the given half has her there now, across the seam.
-  const Framing byTheBenches{{16, 1.6F, -0.8F}, {7.9F, 0.8F, 1.8F}, 34};
+  // The couple's pair is framed in the street, across the seam by the benches; in the given half she stands there
+  // now, in the present, and looks over to where they stood.
+  const Framing byTheBenches{{16.4F, 1.5F, 1.3F}, {8.2F, 0.8F, 1.7F}, 38};
   for (const char* half : {"9-1-0", "9-1-1"}) FramePhoto(scene, half, scene.Root(), byTheBenches);
   Object& remembered = scene.Root().AddChild("Photograph 9-1-1");
-  const Spot bench = street::kPresentBench;
-  AddFigure(remembered, Present(Who::May), bench.position + Vec3(0, 0, 0.3F), bench.yaw - 55)
-      .Idle(motion::Sit().Looking(20));
-  AddDog(remembered, bench.position + Vec3(0.7F, 0, 0.55F), 30).Idle("Sit");
+  const Vec3 acrossTheSeam{8.4F, street::kPavementLevel, -0.55F};
+  AddFigure(remembered, Present(Who::May), acrossTheSeam, 35).Idle(motion::Sad().Looking(-25));
+  AddDog(remembered, acrossTheSeam + Vec3(0.6F, 0, -0.45F), 20).Idle("Sit");
   StageCachedPhoto(scene, "9-1-1", scene.Root(), byTheBenches, {.sceneHolder = &remembered});
 }
 
@@ -283,7 +287,7 @@ void StageThrownOut(Scene& scene, const StoryStage& story, QVStory9OnStart& scri
   for (const StepStage& later : story.Steps(MayStep::ThrownOut, MayStep::Done)) {
     later.Thing(kStreetThen, CachedMesh("his things", HisThings), kOnTheBench.Beside(0.3F, -0.9F, 20));
   }
-  FramePair(scene, "9-3", Quarter::Entrance, {{7.1F, 1.3F, -0.4F}, {5.3F, 1.2F, 1.4F}, 34});
+  FramePair(scene, "9-3", Quarter::Entrance, kCloseOnTheBusker);
   // The first half is taken in the street.
   FramePhoto(scene, "9-3-0", scene.Root(), {{12.6F, 1.3F, 4.4F}, {7.9F, 0.75F, 2.05F}, 30});
 }
@@ -317,10 +321,10 @@ void StageBusking(Scene& scene, const StoryStage& story, QVStory9OnStart& script
   handler.bastardNeck = busker.figure.Neck();
   Object& camera = scene.Single<QVPhotoWallManager>().Photo("9-3-1").photoCamera->GetObject();
   handler.bastardCamera = camera;
-  const Framing start{{7.1F, 1.3F, -0.4F}, {5.3F, 1.2F, 1.4F}};
-  const Framing end{{8.7F, 1.5F, 0.4F}, {5.3F, 1, -0.1F}};
-  handler.cameraStartPos = start.from;
-  handler.cameraStartRotation = EulerLookingAt(start);
+  // From him to both of them, and her dog.
+  const Framing end{{11.5F, 1.6F, -0.3F}, {5.4F, 1, -0.3F}};
+  handler.cameraStartPos = kCloseOnTheBusker.from;
+  handler.cameraStartRotation = EulerLookingAt(kCloseOnTheBusker);
   handler.cameraEndPos = end.from;
   handler.cameraEndRotation = EulerLookingAt(end);
   handler.cameraMoveDelay = 1;
