@@ -112,6 +112,10 @@ void StageDressing(Scene& scene, QVStory9OnStart& script) {
   Place(his, "His Coat", props::CoatPegs({Charcoal, Plum}), {0.07F, 1.6F, 0.8F}, 90);
   Object& gone = pastRoom.AddChild("May Dressing Past 5-6");
   Place(gone, "Her Coat Alone", props::CoatPegs({Plum}), {0.07F, 1.6F, 0.8F}, 90);
+  // His coat caught on the sill of the window that his things went out of.
+  const Opening& side = OpeningsOf(Quarter::May)[1];
+  Place(gone, "His Coat Out Of The Window", props::Coat(Charcoal).Scaled(0.75F).Pitched(-15),
+        OnFace(side.face, side.Middle() + 0.35F, side.bottom + 0.14F, 0.34F), OutwardYaw(side.face));
   Place(gone, "Frame Face Down", props::Framed(props::Motif::Couple, {0.5F, 0.4F}, White).Pitched(-90),
         {1.7F, 0.02F, 2.6F}, 20);
   script.mayDressingPast01234 = his;
@@ -226,7 +230,8 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
   StageDog(scene, story, script, startled.first.figure.Neck(), startled.second.figure.Neck());
 
   const StepStage heard = story.Step(MayStep::Startled).LookIn().LookIn({Era::Present}, 1);
-  auto looking = Couple(heard, motion::Hug().Looking(-55, 10), motion::Hug().Looking(40, 10));
+  // As the bark left them: turned towards the kennel.
+  auto looking = Couple(heard, motion::Hug().Looking(55), motion::Hug().Looking(40));
   TapCouple(looking);
   MayAtHome(heard, kAtTable, motion::Startled().Looking(30))
       .TapWithoutGesture("Collider - 9 - May Past - {}")
