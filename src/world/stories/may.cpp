@@ -21,6 +21,7 @@
 #include "world/stories/stage.h"
 #include "world/stories/stories.h"
 #include "world/street/places.h"
+#include "world/ui/hint_icons.h"
 
 /// May waves her man off from the window, and sees from it whom he meets in the street; his things go out of the
 /// window after him. Years later he busks by the door, and cannot meet her eye when she walks her dog past.
@@ -65,10 +66,12 @@ std::pair<Actor, Actor> Couple(const StepStage& step, const Motion& his, const M
   return {bastard, hussy};
 }
 
-void TapCouple(std::pair<Actor, Actor>& couple) {
+/// Returns his, for a hint.
+Tappable TapCouple(std::pair<Actor, Actor>& couple) {
   Tappable his = couple.first.Tap("Collider - 9 - Bastard Past - {}");
   Tappable hers = couple.second.Tap("Collider - 9 - Hussy Past - {}");
   his.WithSister(hers);
+  return his;
 }
 
 /// She has stayed in, and goes about her evening.
@@ -213,7 +216,7 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
 
   const StepStage together = story.Step(MayStep::Couple).LookIn().LookIn({Era::Present}, 1);
   auto couple = Couple(together, motion::Hug(), motion::Hug());
-  TapCouple(couple);
+  TapCouple(couple).Hint();
   script.swayBastard = story.Need<QVMaySwayBastard>();
   script.swayBastard->spineObject = couple.first.figure.Spine();
   script.swayHussy = story.Need<QVMaySwayHussy>();
@@ -228,6 +231,8 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
   startled.second.figure.Release(kNeck);
   MayAtHome(barking, kTeaChair, motion::Read().Sitting()).Tap("Collider - 9 - May Past - {}");
   StageDog(scene, story, script, startled.first.figure.Neck(), startled.second.figure.Neck());
+  // Over the dog, which only the camera on her corner can reach.
+  AddHintIcon(barking.At(kStreetThen), street::kDog.position + kUp * 1.25F);
 
   const StepStage heard = story.Step(MayStep::Startled).LookIn().LookIn({Era::Present}, 1);
   // As the bark left them: turned towards the kennel.
