@@ -32,7 +32,8 @@ class May : public GameTest {
 };
 
 /// How the player has left her floor for the goodbye, and the pavement when the busker comes, and so whom the street
-/// shows at once and whom it dissolves in. The seed chooses between Hussy and Bastard, and between May's arrow and May.
+/// shows at once and whom it dissolves in. Between them, the seeds
+/// tap Hussy and Bastard, and send May to the window by her arrow and by a second tap on her.
 struct Alignment {
   const char* name;
   int goodbyeState;
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(, MayInEveryAlignment,
                          testing::Values(Alignment{"FacingTheSeamAndBothInView", 0, 0, 1},
                                          Alignment{"FacingTheBusStopAndOnlyHimInView", 1, 1, 2},
                                          Alignment{"FacingTheSeamAndNeitherInView", 0, 2, 3},
-                                         Alignment{"FacingTheBusStopAndOnlyHerInView", 1, 3, 4}),
+                                         Alignment{"FacingTheBusStopAndOnlyHerInView", 1, 3, 5}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(May, CanBeLeftAndContinuedAtEveryStepThatSaves) {
