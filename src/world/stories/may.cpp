@@ -351,7 +351,9 @@ void StageBystanders(const StoryStage& story) {
   for (const StepStage& step : story.Steps(MayStep::ThrownOut, MayStep::Done)) {
     step.Person(Who::May, kFlatThen, kSofa, motion::Sad().Sitting()).Tap("Collider - 9 - May Past - {}");
   }
-  story.Step(MayStep::Done).LookIn().LookIn({Era::Present}, 1);
+  const StepStage done = story.Step(MayStep::Done).LookIn().LookIn({Era::Present}, 1);
+  // Home from their walk.
+  AddDog(done.At(kFlatNow), kSofa.position + Vec3(0.75F, 0, 0.55F), 250).Idle("Lie");
   story.Step(MayStep::Goodbye)
       .Person(Who::Hussy, kBarThen, kHussyByTheBar, motion::Smoke())
       .Tap("Collider - 9 - Hussy Past - {}");
