@@ -112,6 +112,7 @@ void StageDressing(Scene& scene, QVStory9OnStart& script) {
   Object& presentRoom = kFlatNow.Root();
   Object& his = pastRoom.AddChild("May Dressing Past 0-4");
   Place(his, "His Hat", props::Hat(Ink).Scaled(0.9F), {0.6F, kTableHeight, 3.25F}, 30);
+  Place(his, "His Guitar", props::Guitar(Ochre).Pitched(-10), {3.45F, 0, kRoomNear + 0.16F});
   Place(his, "His Coat", props::CoatPegs({Charcoal, Plum}), {0.07F, 1.6F, 0.8F}, 90);
   Object& gone = pastRoom.AddChild("May Dressing Past 5-6");
   Place(gone, "Her Coat Alone", props::CoatPegs({Plum}), {0.07F, 1.6F, 0.8F}, 90);
