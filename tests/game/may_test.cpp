@@ -59,6 +59,39 @@ INSTANTIATE_TEST_SUITE_P(, MayInEveryAlignment,
                                          Alignment{"FacingTheBusStopAndOnlyHerInView", 1, 3, 5}),
                          [](const auto& info) { return info.param.name; });
 
+/// A tap that would move the story on while the floor is out of line.
+struct Misaligned {
+  const char* name;
+  int step;
+  int floor;
+  int state;
+  const char* collider;
+  const char* photo;
+};
+
+class MayOutOfLine : public May, public testing::WithParamInterface<Misaligned> {};
+
+TEST_P(MayOutOfLine, ShakesTheirHeadUntilTheFloorIsTurned) {
+  const Misaligned& tap = GetParam();
+  StartFrom(&QVGameLoadSaveDebug::CreateMaySave);
+  PlayUntil(tap.step);
+  UntilStep(StoryId::May, tap.step);
+  Turn(tap.floor, tap.state);
+  Select(tap.collider);
+  Wait(3);
+  EXPECT_EQ(StepOf(StoryId::May), tap.step);
+  EXPECT_EQ(Game().gameState, State::InGame);
+  EXPECT_FALSE(The<QVPhotoWallManager>().Photo(tap.photo).photoIsUnlocked);
+  PlayToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(, MayOutOfLine,
+                         testing::Values(Misaligned{"MayAtTheWrongWindow", MayStep::AtWindow, kMaysFloor, 0,
+                                                    "Collider - 9 - May Past - 4", "9-2-0"},
+                                         Misaligned{"BastardOutOfHerSight", MayStep::Busking, kPavementFloor, 1,
+                                                    "Collider - 9 - Bastard Present - 6", "9-3-1"}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(May, CanBeLeftAndContinuedAtEveryStepThatSaves) {
   StartFrom(&QVGameLoadSaveDebug::CreateMaySave);
   for (int step = MayStep::Couple; step <= MayStep::Busking; ++step) {
