@@ -32,8 +32,7 @@ class May : public GameTest {
 };
 
 /// How the player has left her floor for the goodbye, and the pavement when the busker comes, and so whom the street
-/// shows at once and whom it dissolves in. Between them, the seeds
-/// tap Hussy and Bastard, and send May to the window by her arrow and by a second tap on her.
+/// shows at once and whom it dissolves in. Between them, the seeds tap both Hussy and Bastard.
 struct Alignment {
   const char* name;
   int goodbyeState;

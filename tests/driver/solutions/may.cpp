@@ -20,13 +20,9 @@ void solutions::May(Solver& player) {
     case MayStep::Startled:
       BringInto(player, Quarter::May, Era::Past);
       player.LookIn("Look In May Past");
+      // Her first tap shows the arrow, and while it shows it is the arrow that has to be tapped.
       player.Select("Collider - 9 - May Past - 3");
-      // Her arrow, or she herself once more, sends her to the window.
-      if (player.Choose(2) == 0) {
-        player.Select("Path Arrow - 9 - May - 3");
-      } else {
-        player.Do([&] { return player.driver.Tap("Collider - 9 - May Past - 3"); });
-      }
+      player.Select("Path Arrow - 9 - May - 3");
       break;
     case MayStep::AtWindow:
       player.Turn(kMaysFloor, kMaySeesTheCouple);
