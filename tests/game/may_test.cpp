@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "game/game_test.h"
 #include "photos/photo_wall_manager.h"
+#include "scenery/dissolve.h"
 #include "stories/afternoon/may_story.h"
 #include "world/building/building.h"
 
@@ -47,7 +48,26 @@ TEST_P(MayInEveryAlignment, IsPlayedFromItsSaveToItsEnd) {
   StartFrom(&QVGameLoadSaveDebug::CreateMaySave);
   Turn(kMaysFloor, GetParam().goodbyeState);
   PlayUntil(MayStep::ThrownOut);
-  Turn(kPavementFloor, GetParam().pavementWhenBusking);
+  UntilStep(StoryId::May, MayStep::ThrownOut);
+  const int pavement = GetParam().pavementWhenBusking;
+  Turn(kPavementFloor, pavement);
+  Select("Collider - 9 - Bastard Past - 5");
+  TakePhotos();
+  ASSERT_TRUE(driver().Until([] { return StepOf(StoryId::May) == MayStep::Busking; }, "the busker"));
+  const auto& script = *StoryOf(StoryId::May).storyHead->Get<QVStory9OnStart>();
+  const auto dissolves = [](const QVShowObjectWithEffect& figure) {
+    EXPECT_TRUE(figure.objectRenderer->enabled);
+    return figure.objectRenderer->material.HasKeyword("_DISSOLVEMASK_XYZ_AXIS");
+  };
+  const bool herSideInView = pavement == 0 || pavement == 3;
+  const bool hisSideInView = pavement == 0 || pavement == 1;
+  EXPECT_EQ(dissolves(*script.mayOutsidePresentShow), herSideInView);
+  EXPECT_EQ(dissolves(*script.dogOutsidePresentShow), herSideInView);
+  for (const QVShowObjectWithEffect* his :
+       {&*script.bastardOutsidePresentShow, &*script.bastardGuitarPt1OutsidePresentShow,
+        &*script.bastardRadioOutsidePresentShow}) {
+    EXPECT_EQ(dissolves(*his), hisSideInView);
+  }
   PlayToTheEnd();
 }
 
