@@ -55,6 +55,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   StageJim(scene);
   StageLeroyAndDennis(scene);
   StageCarrie(scene);
+  StageMay(scene);
   StandInForUnbuiltStories(scene);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/time/tween.h"
 #include "scenery/dissolve.h"
+#include "scenery/gestures.h"
 #include "stories/afternoon/may_story.h"
 
 namespace ondrevo {
@@ -94,6 +95,16 @@ void QVMayInsidePastTapped::SeeBastardAndHussy() {
     DressBehindTheBook(StoryId::May, MayStep::ThrownOut);
     RevealSecondHalf("9-2-0", StoryId::May, QuestionMark::No);
   });
+}
+
+void QVHussyInsidePastTapped::Tapped() {
+  if (IsReacting()) return;
+  if (Step() == MayStep::Goodbye) return React();
+  // At the dinner she keeps no busy flag and leaves her idle alone: a gesture under way ignores a second tap itself.
+  const auto found = reactions.find(Step());
+  if (found == reactions.end()) return;
+  if (found->second.nodHeadAnimation) return found->second.nodHeadAnimation->NodHeadWithSFX(true);
+  if (found->second.shakeHeadAnimation) found->second.shakeHeadAnimation->ShakeHeadWithSFX(true);
 }
 
 void QVHussyOutsidePastTapped::Tapped() {

@@ -49,7 +49,14 @@ class QVMayInsidePastTapped final : public StoryHandler, public TapHandler {
 
 struct QVMayInsidePresentTapped final : Reacting<StoryId::May> {};
 struct QVMayOutsidePresentTapped final : Reacting<StoryId::May> {};
-struct QVHussyInsidePastTapped final : Reacting<StoryId::May> {};
+
+/// Hussy in the past, away from the street: she shakes her head, and at the dinner she only gestures.
+class QVHussyInsidePastTapped final : public StoryHandler, public TapHandler {
+ public:
+  QVHussyInsidePastTapped() : StoryHandler(StoryId::May) {}
+
+  void Tapped() override;
+};
 
 /// While the couple kiss, a tap on her is a tap on him.
 class QVHussyOutsidePastTapped final : public StoryHandler, public TapHandler {

@@ -22,9 +22,8 @@ void FurnishMaysFlat(Room& room, Era era) {
   room.Hang(Back, 2.3F, 1.7F, Framed(past ? Motif::Couple : Motif::Flower, {0.7F, 0.62F}, White));
   room.Against(Back, 1.15F, Topped(Nightstand(White), {past ? OldTelephone(Cream) : TableLamp(Butter)}));
   if (past) {
-    room.Against(Back, 3.45F, Guitar().Pitched(-10))
-        .Hang(Back, 3.3F, 1.95F, WallClock(White))
-        .Hang(Back, 1.25F, 1.75F, Sconce(Pink));
+    // His guitar is the story's to take away.
+    room.Hang(Back, 3.3F, 1.95F, WallClock(White)).Hang(Back, 1.25F, 1.75F, Sconce(Pink));
     room.Against(Side, 1.9F, DressingTable() + Bottles(2, 3).Scaled(0.55F).At(0.32F, kTableHeight, 0.05F));
     room.Put(OnFloor(0.6F, 3.1F, 90),
              Topped(ClothTable({0.9F, 0.7F}, White, Rose), {WineGlass(), Candle(), WineGlass()}));

@@ -11,6 +11,7 @@ void BuildStoryHeads(Scene& scene);
 void StageJim(Scene& scene);
 void StageLeroyAndDennis(Scene& scene);
 void StageCarrie(Scene& scene);
+void StageMay(Scene& scene);
 
 /// Stands in for what the managers need of stories that are not staged yet.
 void StandInForUnbuiltStories(Scene& scene);

@@ -23,5 +23,6 @@ void Jim(Solver& player);
 bool IsLeroyAndDennisOpen();
 void LeroyAndDennis(Solver& player);
 void Carrie(Solver& player);
+void May(Solver& player);
 
 }  // namespace ondrevo::solutions

@@ -1,4 +1,5 @@
 #include "driver/solutions/solutions.h"
+#include "stories/afternoon/may_story.h"
 
 namespace ondrevo {
 
@@ -7,6 +8,7 @@ std::span<const Strand> Strands() {
       {"jim", [] { return Game().gameSectionIntro; }, solutions::Jim},
       {"leroy", solutions::IsLeroyAndDennisOpen, solutions::LeroyAndDennis},
       {"carrie", [] { return Game().gameSectionMorning && !Stories().carrieFinished; }, solutions::Carrie},
+      {"may", [] { return Game().gameSectionAfternoon && StepOf(StoryId::May) < MayStep::Done; }, solutions::May},
   };
   return kStrands;
 }
