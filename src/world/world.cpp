@@ -12,6 +12,7 @@
 #include "world/controls.h"
 #include "world/devices/devices.h"
 #include "world/rooms/rooms.h"
+#include "world/sequences.h"
 #include "world/stories/stories.h"
 #include "world/street/street.h"
 #include "world/ui/interface.h"
@@ -53,6 +54,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
 
   // The stories come last: they put people and things into all that was built above.
   StageJim(scene);
+  StageSequences(scene, flavour);
   StandInForUnbuiltStories(scene);
 }
 
