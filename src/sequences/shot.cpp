@@ -1,6 +1,7 @@
 #include "sequences/shot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "controls/block_manager.h"
 #include "controls/look_inside_controller.h"
@@ -20,15 +21,31 @@ namespace {
 constexpr float kFloorTurnSeconds = 2;
 /// The dabs of the recording's paint, in pixels.
 constexpr float kRecordingKuwaharaRadius = 8;
+/// The camera looks level while it is lower than this, and down at this height on the axis when it is higher: the
+/// game's own camera never climbs above the roof, and the shots do.
+constexpr float kAimHeight = 13.5F;
 
 }  // namespace
 
 void QVShot::Open(bool fadeToBlack) {
+  _performing = true;
   SetState(State::IgnoreMe);
   if (fadeToBlack) Game().VignetteFadeIn(1);
   // Twice, as the game's own moves may have chained a second one on the first.
   tween::Cancel(*mainCameraObject);
   tween::Cancel(*mainCameraObject);
+}
+
+void QVShot::LateUpdate() {
+  if (!_performing) return;
+  Object& camera = *Game().mainCamera;
+  const Vec3 eye = camera.Position();
+  const float above = eye.y - kAimHeight;
+  if (above <= 0 && !_tilted) return;
+  _tilted = above > 0;
+  const float pitch = _tilted ? glm::degrees(std::atan2(above, glm::length(Vec2(eye.x, eye.z)))) : 0;
+  const Vec3 euler = camera.LocalEuler();
+  camera.SetLocalEuler({pitch, euler.y, euler.z});
 }
 
 void QVShot::SetupShotAfterDelay(float delay) {

@@ -69,6 +69,13 @@ class QVShot : public Component {
   void SetHintIconsVisible(bool visible);
 
   std::vector<QVHelperIconController*> _helperIconControllers;
+
+ private:
+  /// Above the roof, tilts the camera down so that the building stays in the picture.
+  void LateUpdate() override;
+
+  bool _performing = false;
+  bool _tilted = false;
 };
 
 /// A trailer shot films over a game in play. From its start nothing is saved and the player's files are neither
