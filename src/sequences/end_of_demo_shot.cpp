@@ -1,11 +1,11 @@
 #include "sequences/end_of_demo_shot.h"
 
 #include "core/game.h"
-#include "stories/story_actions.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/time/tween.h"
 #include "screens/messaging_manager.h"
+#include "stories/story_actions.h"
 
 namespace ondrevo {
 namespace {

@@ -24,6 +24,8 @@ constexpr float kRecordingKuwaharaRadius = 8;
 /// The camera looks level while it is lower than this, and down at this height on the axis when it is higher: the
 /// game's own camera never climbs above the roof, and the shots do.
 constexpr float kAimHeight = 13.5F;
+/// A step script offers its look-in hint a second after the step has begun.
+constexpr float kStepHintsDelay = 1.5F;
 
 }  // namespace
 
@@ -85,8 +87,7 @@ void QVShot::RotateFloorIndexAfterDelay(int thisIndex, int thisDirection, float 
   });
 }
 
-void QVShot::ShowMessageAfterDelay(std::string thisMessage, float fadeTime, float duration, int position,
-                                   float delay) {
+void QVShot::ShowMessageAfterDelay(std::string thisMessage, float fadeTime, float duration, int position, float delay) {
   After(delay, [message = std::move(thisMessage), fadeTime, duration, position] {
     Game().messagingManager->DisplayMessage(message, fadeTime, duration, position);
   });
@@ -155,6 +156,24 @@ void QVTrailerShot::OpenRecording() {
   Game().dontSaveRightNow = true;
   DataFolder::Get().heldShut = true;
   Open(true);
+}
+
+void QVTrailerShot::ForceStepsForRecording(const std::vector<ForcedStep>& steps, bool clearBanner, bool holdCamera) {
+  const Vec3 position = mainCameraObject->Position();
+  const Vec3 euler = mainCameraObject->LocalEuler();
+  ForceStorySteps(steps, clearBanner);
+  const auto keepOut = [this] {
+    CloseLookIns();
+    SetHintIconsVisible(false);
+  };
+  keepOut();
+  After(kStepHintsDelay, [this, keepOut, holdCamera, position, euler] {
+    keepOut();
+    if (!holdCamera) return;
+    tween::Cancel(*mainCameraObject);
+    mainCameraObject->SetPosition(position).SetLocalEuler(euler);
+    SetState(State::IgnoreMe);
+  });
 }
 
 void QVTrailerShot::ShotDidFinish() { Application::Get().Quit(); }

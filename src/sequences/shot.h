@@ -63,7 +63,8 @@ class QVShot : public Component {
   /// Stands each floor at its angle, in the state that the angle gives and in the dress of that state, so that what a
   /// later turn shows follows from where the floor truly stands.
   static void StageFloors(const FloorAngles& angles);
-  /// Runs the stories' step scripts into the given steps, keeps the game in `IgnoreMe` and, if asked, clears the banner.
+  /// Runs the stories' step scripts into the given steps, keeps the game in `IgnoreMe` and, if asked, clears the
+  /// banner.
   static void ForceStorySteps(const std::vector<ForcedStep>& steps, bool clearBanner);
   /// Finds every hint icon of the scene and asks those that show to take this visibility.
   void SetHintIconsVisible(bool visible);
@@ -85,6 +86,10 @@ class QVTrailerShot : public QVShot {
  protected:
   /// The opening of every trailer shot: the screen goes black over 1 s.
   void OpenRecording();
+  /// Forces the steps, and keeps the look-ins and hints that their scripts offer, now or a moment later, out of the
+  /// picture. With `holdCamera`, a camera move of a script's own (the look-in tutorial's) is undone, and the game is
+  /// parked again.
+  void ForceStepsForRecording(const std::vector<ForcedStep>& steps, bool clearBanner, bool holdCamera);
   void ShotDidFinish() override;
 };
 

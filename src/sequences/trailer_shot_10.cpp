@@ -1,11 +1,11 @@
 #include "sequences/trailer_shot_10.h"
 
 #include "core/game.h"
-#include "stories/story_actions.h"
 #include "engine/render/breakable_glass.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/time/tween.h"
+#include "stories/story_actions.h"
 
 namespace ondrevo {
 namespace {

@@ -52,7 +52,7 @@ void QVTrailerShot2::PerformShot() {
   OpenRecording();
   SetupShotAfterDelay(1);
   RemoveVignetteAfterDelay(2);
-  After(3, [] { ForceStorySteps({{StoryId::Jim, 4}}, false); });
+  After(3, [this] { ForceStepsForRecording({{StoryId::Jim, 4}}, false, true); });
   ShotDidFinishAfterDelay(30);
 }
 
@@ -70,7 +70,7 @@ void QVTrailerShot3::PerformShot() {
   OpenRecording();
   SetupShotAfterDelay(1);
   RemoveVignetteAfterDelay(2);
-  After(2, [] { ForceStorySteps({{StoryId::Jim, 4}}, true); });
+  After(2, [this] { ForceStepsForRecording({{StoryId::Jim, 4}}, true, true); });
   RotateFloorIndexAfterDelay(4, 1, 12);
   RotateCameraToAfterDelayWithDuration({0, 180, 0}, 12, 2);
   ShotDidFinishAfterDelay(60);
@@ -89,7 +89,7 @@ void QVTrailerShot4::PerformShot() {
   OpenRecording();
   SetupShotAfterDelay(1);
   RemoveVignetteAfterDelay(2);
-  After(3, [] { ForceStorySteps({{StoryId::Jim, 3}}, true); });
+  After(3, [this] { ForceStepsForRecording({{StoryId::Jim, 3}}, true, true); });
   ShotDidFinishAfterDelay(30);
 }
 
@@ -109,8 +109,9 @@ void QVTrailerShot5::PerformShot() {
   RemoveVignetteAfterDelay(2);
   PlayAnimationAfterDelay(dennisStartAnimation, 1);
   After(2, [this] {
-    ForceStorySteps({{StoryId::Jim, 3}, {StoryId::Leroy, 4}, {StoryId::Dennis, 0}, {StoryId::Julie, 0}, {StoryId::Kim, 0}},
-                    true);
+    ForceStepsForRecording(
+        {{StoryId::Jim, 3}, {StoryId::Leroy, 4}, {StoryId::Dennis, 0}, {StoryId::Julie, 0}, {StoryId::Kim, 0}}, true,
+        false);
     if (pastLeroyObject) pastLeroyObject->SetActive(false);
   });
   MoveCameraToAfterDelayWithDuration({0, 16.5F, 0}, 3, 10);

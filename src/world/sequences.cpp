@@ -33,7 +33,7 @@ constexpr float kBackdropDistance = 6;
 constexpr Color kKeyingGreen = Rgb(0x00b140);
 
 /// Photographs that come with pictures of their own.
-const std::vector<std::string> kFlurryPhotos{"0-3-0", "1-0-1", "2-0-1", "4-0-0", "5-0-1",
+const std::vector<std::string> kFlurryPhotos{"0-3-0", "1-0-1", "2-0-1", "4-0-0",  "5-0-1",
                                              "7-0-1", "8-0-0", "9-0-1", "10-0-0", "1-1-1"};
 
 void SetShared(QVShot& shot, Scene& scene) {
@@ -145,7 +145,6 @@ Object& StageBirds(Scene& scene) {
           .SetParent(&birds);
     }
   }
-  (void)scene;
   return birds;
 }
 
@@ -155,18 +154,19 @@ void StageRecordings(Scene& scene, Object& holder) {
   StageRoofCouple(shot1);
 
   auto& rig = scene.Single<CameraRig>();
-  // Both look into Jim's flat from close by, past the corner of the floor below.
+  // Both look into Jim's flat from close by: it stands some 30 degrees to the side of the rig's yaw.
   auto& shot2 = AddShot<QVTrailerShot2>(scene, holder);
   shot2.zoomCameraObject = *rig.cameraObject;
-  shot2.zoomPose = {{0, 1.5F, -12.5F}, {5, -6, 0}};
+  shot2.zoomPose = {{0, 1.5F, -10}, {3, 19, 0}};
   AddShot<QVTrailerShot3>(scene, holder);
   auto& shot4 = AddShot<QVTrailerShot4>(scene, holder);
   shot4.zoomCameraObject = *rig.cameraObject;
-  shot4.zoomPose = {{0, 1.5F, -12.5F}, {5, -6, 0}};
+  shot4.zoomPose = {{0, 1.5F, -10}, {3, 18, 0}};
 
   auto& shot5 = AddShot<QVTrailerShot5>(scene, holder);
   Object& alone = InPresent(Quarter::RoofAccess).Root().AddChild("Trailer Jim On The Roof");
-  Renderer& jim = SeatedOnRoof(alone, Present(Who::Jim), kHisRoofSeat, motion::SitOnEdge(kParapetHeight).Looking(-25, -15));
+  Renderer& jim =
+      SeatedOnRoof(alone, Present(Who::Jim), kHisRoofSeat, motion::SitOnEdge(kParapetHeight).Looking(-25, -15));
   jim.enabled = false;
   shot5.jimRoofParentObject = alone;
   shot5.jimRoofRenderer = jim;
@@ -177,6 +177,8 @@ void StageRecordings(Scene& scene, Object& holder) {
   Object& backdrop = rig.cameraObject->AddChild("Green Screen", {0, 0, kBackdropDistance});
   Material green = UnlitMaterial();
   green.SetColor("_Color", kKeyingGreen);
+  // It hangs across the seam between the times, and must not turn grey in the past.
+  green.SetKeyword("_KEEPS_COLOR", true);
   backdrop.Add<Renderer>(QuadMesh({12, 6}), green);
   backdrop.SetActive(false);
   shot6.greenScreenGameObject = backdrop;

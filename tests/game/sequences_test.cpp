@@ -95,8 +95,8 @@ TEST_F(Sequences, TheDemoEndsInTheFlythroughAndItsLastScreenWithoutTouchingAnyFi
   EXPECT_FALSE(Game().showHintIcons);
   EXPECT_FALSE(DataFolder::Get().Contains("MySaveData.json"));
 
-  EXPECT_THAT(observe::Widgets(), testing::IsSupersetOf({"demoEndReplayButton", "demoEndWishListButton",
-                                                         "demoEndQuitButton"}));
+  EXPECT_THAT(observe::Widgets(),
+              testing::IsSupersetOf({"demoEndReplayButton", "demoEndWishListButton", "demoEndQuitButton"}));
   {
     const log::Recorder recorder;
     Press("demoEndWishListButton");
@@ -141,6 +141,8 @@ struct ShotCase {
   bool quits;
 };
 
+void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.sequence; }
+
 class EveryShot : public Sequences, public testing::WithParamInterface<ShotCase> {};
 
 TEST_P(EveryShot, RunsItsTimelineAndEndsWithThePlayersFilesAsTheyWere) {
@@ -161,7 +163,9 @@ TEST_P(EveryShot, RunsItsTimelineAndEndsWithThePlayersFilesAsTheyWere) {
   Wait(shot.end - shot.poseAt - 0.5F);
   EXPECT_FALSE(Application::Get().quitRequested);
   EXPECT_NE(observe::State(), State::DemoEnd);
-  if (shot.jimStep) EXPECT_EQ(StepOf(StoryId::Jim), *shot.jimStep);
+  if (shot.jimStep) {
+    EXPECT_EQ(StepOf(StoryId::Jim), *shot.jimStep);
+  }
   Wait(1);
   if (shot.quits) {
     EXPECT_TRUE(Application::Get().quitRequested);
