@@ -44,9 +44,10 @@ void SetShared(QVShot& shot, Scene& scene) {
   shot.messagingObject = *scene.Single<QVMessagingManager>().textLabel;
 }
 
+/// Each is the scene's one of its kind, so that a story staged before or after this can set what it brings.
 template <class Shot>
-Shot& AddShot(Scene& scene, Object& holder) {
-  auto& shot = holder.Add<Shot>();
+Shot& AddShot(Scene& scene) {
+  auto& shot = scene.Single<Shot>();
   SetShared(shot, scene);
   return shot;
 }
@@ -73,8 +74,8 @@ std::vector<QVTrailerShot10::Dressing> FinalDressing() {
   };
 }
 
-void StageFlythrough(Scene& scene, Object& holder) {
-  auto& shot = AddShot<QVTrailerShot10>(scene, holder);
+void StageFlythrough(Scene& scene) {
+  auto& shot = AddShot<QVTrailerShot10>(scene);
   shot.mainCameraHolder = *scene.Single<CameraRig>().cameraObject;
   shot.npcsObject = scene.Find("Walkers");
   shot.dressings = FinalDressing();
@@ -84,15 +85,15 @@ void StageFlythrough(Scene& scene, Object& holder) {
     const auto& panes = scene.Single<Building>().CellOf(Quarter::JimWorkshop, era).panes;
     shot.jimWorkshopWindows.insert(shot.jimWorkshopWindows.end(), panes.begin(), panes.end());
   }
-  Object& snow = holder.AddChild("Snowfall");
+  Object& snow = shot.GetObject().AddChild("Snowfall");
   snow.Add<QVSnowfall>();
   snow.SetActive(false);
   shot.snowSFX = snow;
   StoryStage(scene, StoryId::Jim).Need<QVJimStoryFinished>().endOfDemoShot = shot;
 }
 
-void StageSlowEnding(Scene& scene, Object& holder) {
-  auto& shot = AddShot<QVEndOfDemoShot>(scene, holder);
+void StageSlowEnding(Scene& scene) {
+  auto& shot = AddShot<QVEndOfDemoShot>(scene);
   auto& bus = scene.Single<QVBusManager>();
   shot.busObject = *bus.busObject;
   shot.busSteamObject1 = *bus.busSmoke1;
@@ -148,22 +149,22 @@ Object& StageBirds(Scene& scene) {
   return birds;
 }
 
-void StageRecordings(Scene& scene, Object& holder) {
-  auto& shot1 = AddShot<QVTrailerShot1>(scene, holder);
+void StageRecordings(Scene& scene) {
+  auto& shot1 = AddShot<QVTrailerShot1>(scene);
   shot1.birdsObject = StageBirds(scene);
   StageRoofCouple(shot1);
 
   auto& rig = scene.Single<CameraRig>();
   // Both look into Jim's flat from close by: it stands some 30 degrees to the side of the rig's yaw.
-  auto& shot2 = AddShot<QVTrailerShot2>(scene, holder);
+  auto& shot2 = AddShot<QVTrailerShot2>(scene);
   shot2.zoomCameraObject = *rig.cameraObject;
   shot2.zoomPose = {{0, 1.5F, -10}, {3, 19, 0}};
-  AddShot<QVTrailerShot3>(scene, holder);
-  auto& shot4 = AddShot<QVTrailerShot4>(scene, holder);
+  AddShot<QVTrailerShot3>(scene);
+  auto& shot4 = AddShot<QVTrailerShot4>(scene);
   shot4.zoomCameraObject = *rig.cameraObject;
   shot4.zoomPose = {{0, 1.5F, -10}, {3, 18, 0}};
 
-  auto& shot5 = AddShot<QVTrailerShot5>(scene, holder);
+  auto& shot5 = AddShot<QVTrailerShot5>(scene);
   Object& alone = InPresent(Quarter::RoofAccess).Root().AddChild("Trailer Jim On The Roof");
   Renderer& jim =
       SeatedOnRoof(alone, Present(Who::Jim), kHisRoofSeat, motion::SitOnEdge(kParapetHeight).Looking(-25, -15));
@@ -173,7 +174,7 @@ void StageRecordings(Scene& scene, Object& holder) {
   shot5.hideObjectWithEffect = HideEffectOf(jim);
   alone.SetActive(false);
 
-  auto& shot6 = AddShot<QVTrailerShot6>(scene, holder);
+  auto& shot6 = AddShot<QVTrailerShot6>(scene);
   Object& backdrop = rig.cameraObject->AddChild("Green Screen", {0, 0, kBackdropDistance});
   Material green = UnlitMaterial();
   green.SetColor("_Color", kKeyingGreen);
@@ -185,20 +186,20 @@ void StageRecordings(Scene& scene, Object& holder) {
   shot6.photoNames = kFlurryPhotos;
   shot6.photoFinishAnimation = StoryStage(scene, StoryId::Jim).Need<QVPhotoFinishAnimation>();
 
-  auto& shot7 = AddShot<QVTrailerShot7>(scene, holder);
+  auto& shot7 = AddShot<QVTrailerShot7>(scene);
   auto& menu = scene.Single<QVMainMenuController>();
   shot7.jimBench = *menu.menuJimObject;
   shot7.jimWifeBench = *menu.menuJimWifeObject;
 
-  AddShot<QVTrailerShot8>(scene, holder);
+  AddShot<QVTrailerShot8>(scene);
 }
 
-QVShot* Named(Object& holder, const std::string& sequence) {
-  if (sequence == "end-of-demo") return holder.Get<QVEndOfDemoShot>();
-  const std::array<QVShot*, 8> trailer{holder.Get<QVTrailerShot1>(), holder.Get<QVTrailerShot2>(),
-                                       holder.Get<QVTrailerShot3>(), holder.Get<QVTrailerShot4>(),
-                                       holder.Get<QVTrailerShot5>(), holder.Get<QVTrailerShot6>(),
-                                       holder.Get<QVTrailerShot7>(), holder.Get<QVTrailerShot8>()};
+QVShot* Named(Scene& scene, const std::string& sequence) {
+  if (sequence == "end-of-demo") return &scene.Single<QVEndOfDemoShot>();
+  const std::array<QVShot*, 8> trailer{&scene.Single<QVTrailerShot1>(), &scene.Single<QVTrailerShot2>(),
+                                       &scene.Single<QVTrailerShot3>(), &scene.Single<QVTrailerShot4>(),
+                                       &scene.Single<QVTrailerShot5>(), &scene.Single<QVTrailerShot6>(),
+                                       &scene.Single<QVTrailerShot7>(), &scene.Single<QVTrailerShot8>()};
   if (sequence.size() != 1 || sequence[0] < '1' || sequence[0] > '8') return nullptr;
   return trailer.at(size_t(sequence[0] - '1'));
 }
@@ -206,12 +207,11 @@ QVShot* Named(Object& holder, const std::string& sequence) {
 }  // namespace
 
 void StageSequences(Scene& scene, const GameFlavour& flavour) {
-  Object& holder = scene.AddObject("Camera Sequences");
-  StageFlythrough(scene, holder);
-  StageSlowEnding(scene, holder);
-  StageRecordings(scene, holder);
+  StageFlythrough(scene);
+  StageSlowEnding(scene);
+  StageRecordings(scene);
   if (!flavour.developer) return;
-  if (QVShot* shot = Named(holder, flavour.sequence)) holder.Add<QVSequenceStarter>().shot = shot;
+  if (QVShot* shot = Named(scene, flavour.sequence)) scene.Single<QVSequenceStarter>().shot = shot;
 }
 
 }  // namespace ondrevo

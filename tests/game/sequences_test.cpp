@@ -127,6 +127,37 @@ TEST_F(Sequences, TheFlythroughOfAFullGameLeavesTheGameParked) {
   ExpectDressedAsTheyStand("after the flythrough");
 }
 
+TEST_F(Sequences, TheSlowEndingStretchesItsTimelineButNotItsStaging) {
+  options.launch.flavour.developer = true;
+  options.launch.flavour.sequence = "end-of-demo";
+  Launch();
+  Until(State::Splash);
+  The<QVGameLoadSaveDebug>().CreateJimSave();
+  The<QVEndOfDemoShot>().slowMoMultiplier = 2;
+  ASSERT_TRUE(bool(driver().Continue()));
+  const double start = driver().Time();
+  const auto at = [&](float seconds) { Wait(float(start + seconds - driver().Time())); };
+
+  at(2.5F);
+  ExpectCameraAt({0, 0.5F, 0}, 180, "after the staging");
+  EXPECT_TRUE(StoryOf(StoryId::Vera).storyIsActive);
+  const std::vector<std::pair<float, std::vector<int>>> turns{{7.5F, {3, 1, 1, 2, 3, 3}},  {8.5F, {3, 1, 1, 2, 3, 0}},
+                                                              {12.5F, {3, 1, 1, 2, 2, 0}}, {16.5F, {3, 1, 1, 3, 2, 0}},
+                                                              {20.5F, {3, 1, 0, 3, 2, 0}}, {24.5F, {3, 0, 0, 3, 2, 0}},
+                                                              {27.5F, {3, 0, 0, 3, 2, 0}}, {28.5F, {0, 0, 0, 3, 2, 0}}};
+  for (const auto& [seconds, floors] : turns) {
+    at(seconds);
+    EXPECT_EQ(observe::Floors(), floors) << "at " << seconds << " s";
+  }
+  EXPECT_FALSE(Game().isDayTime);
+  at(43.5F);
+  ExpectCameraAt({0, 21, 0}, -20, "after the climb");
+  at(59.5F);
+  EXPECT_EQ(observe::State(), State::IgnoreMe);
+  at(60.5F);
+  EXPECT_EQ(observe::State(), State::DemoEnd);
+}
+
 struct ShotCase {
   const char* sequence;
   /// When the set-up's camera pose and floors are looked at, in seconds from the start.
