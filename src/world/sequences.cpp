@@ -1,5 +1,6 @@
 #include "world/sequences.h"
 
+#include "controls/floor_cell_control.h"
 #include "core/game.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -121,9 +122,8 @@ void StageRoofCouple(QVTrailerShot1& shot) {
   couple.SetActive(false);
 }
 
-/// A few pigeons along the parapets of the roof, in both times.
-Object& StageBirds(Scene& scene) {
-  Object& birds = scene.AddObject("Birds");
+/// A few pigeons along the parapets of the roof. They turn with it, and are the same birds in both times.
+Object& StageBirds() {
   const MeshRef pigeon = CachedMesh("pigeon", [] {
     const Model body = Ellipsoid({0.07F, 0.07F, 0.13F}, palette::Slate, 6).Up(0.09F);
     const Model head = Sphere(0.045F, palette::Grey, 6).At(0, 0.18F, 0.1F);
@@ -137,21 +137,22 @@ Object& StageBirds(Scene& scene) {
     float along;
     float yaw;
   };
-  for (const Era era : kEras) {
-    for (const Perch perch : {Perch{Quarter::RoofGarden, 1.2F, 70}, Perch{Quarter::RoofGarden, 1.55F, 100},
-                              Perch{Quarter::RoofPallets, 3.1F, -60}, Perch{Quarter::RoofWaterTower, 0.9F, 20}}) {
-      Object& cell = Site{perch.quarter, era}.Root();
-      Place(cell, "Pigeon", pigeon, OnFace(Face::Right, perch.along, kParapetHeight, -0.1F), perch.yaw)
-          .GetObject()
-          .SetParent(&birds);
-    }
+  Object& roof = InPresent(Quarter::RoofGarden).Root().GetAbove<QVFloorCellControl>()->GetObject();
+  Object& birds = roof.AddChild("Birds");
+  for (const Perch perch : {Perch{Quarter::RoofGarden, 1.2F, 70}, Perch{Quarter::RoofGarden, 1.55F, 100},
+                            Perch{Quarter::RoofPallets, 3.1F, -60}, Perch{Quarter::RoofWaterTower, 0.9F, 20}}) {
+    // Placed in the quarter's frame, then kept where they stand.
+    Place(InPresent(perch.quarter).Root(), "Pigeon", pigeon, OnFace(Face::Right, perch.along, kParapetHeight, -0.1F),
+          perch.yaw)
+        .GetObject()
+        .SetParent(&birds);
   }
   return birds;
 }
 
 void StageRecordings(Scene& scene) {
   auto& shot1 = AddShot<QVTrailerShot1>(scene);
-  shot1.birdsObject = StageBirds(scene);
+  shot1.birdsObject = StageBirds();
   StageRoofCouple(shot1);
 
   auto& rig = scene.Single<CameraRig>();
