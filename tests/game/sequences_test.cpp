@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -37,6 +39,16 @@ void ExpectCameraAt(Vec3 position, float yaw, const std::string& when) {
   EXPECT_NEAR(AngleBetween(Rig().LocalEuler().y, yaw), 0, 0.5F) << when;
 }
 
+/// Outside the building and its balconies, or above all that stands on its roof.
+void ExpectCameraInTheOpen(const std::string& when) {
+  constexpr float kOutside = 5.1F;
+  constexpr float kAboveEverything = 20;
+  const Vec3 eye = Game().mainCamera->Position();
+  if (eye.y > kAboveEverything) return;
+  EXPECT_GT(std::max(std::abs(eye.x), std::abs(eye.z)), kOutside)
+      << when << ": the camera is at " << eye.x << ", " << eye.y << ", " << eye.z;
+}
+
 /// Each floor stands in the state that its angle gives, and each of its quarters shows the dress of that state.
 void ExpectDressedAsTheyStand(const std::string& when) {
   auto& building = Scene::Get().Single<Building>();
@@ -73,6 +85,7 @@ TEST_F(Sequences, TheDemoEndsInTheFlythroughAndItsLastScreenWithoutTouchingAnyFi
   solver.watcher = [&](const std::string& label) {
     if (label == "IgnoreMePuzzleComplete") confirmed = driver().Time();
     if (confirmed < 0 || ended >= 0 || !label.empty()) return;
+    ExpectCameraInTheOpen(fmt::format("{:.0f} s into the flythrough", driver().Time() - confirmed));
     if (Game().gameState == State::DemoEnd) {
       ended = driver().Time();
     } else {
@@ -116,7 +129,13 @@ TEST_F(Sequences, TheDemoEndsInTheFlythroughAndItsLastScreenWithoutTouchingAnyFi
 
 TEST_F(Sequences, TheFlythroughOfAFullGameLeavesTheGameParked) {
   StartFrom(&QVGameLoadSaveDebug::CreateJimSave);
+  const std::vector<int> floorsBefore = observe::Floors();
+  ASSERT_NE(floorsBefore, std::vector<int>({1, 0, 0, 1, 1, 1}));
   Scene::Get().Single<QVTrailerShot10>().PerformShot();
+  EXPECT_EQ(observe::State(), State::IgnoreMe);
+  EXPECT_EQ(observe::Floors(), floorsBefore) << "the set-up waits for the next frame";
+  driver().Step();
+  EXPECT_EQ(observe::Floors(), std::vector<int>({1, 0, 0, 1, 1, 1}));
   Wait(1.5F);
   EXPECT_EQ(observe::Floors(), std::vector<int>({1, 0, 0, 1, 1, 1}));
   ExpectDressedAsTheyStand("after the set-up");
@@ -191,7 +210,11 @@ TEST_P(EveryShot, RunsItsTimelineAndEndsWithThePlayersFilesAsTheyWere) {
   EXPECT_EQ(observe::Floors(), shot.floors.value_or(floorsBefore));
   ExpectDressedAsTheyStand("after the set-up");
 
-  Wait(shot.end - shot.poseAt - 0.5F);
+  constexpr float kGlance = 0.25F;
+  for (float at = shot.poseAt; at < shot.end - 0.5F; at += kGlance) {
+    Wait(kGlance);
+    ExpectCameraInTheOpen(fmt::format("{} s into shot {}", at, shot.sequence));
+  }
   EXPECT_FALSE(Application::Get().quitRequested);
   EXPECT_NE(observe::State(), State::DemoEnd);
   if (shot.jimStep) {
