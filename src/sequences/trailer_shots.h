@@ -31,7 +31,7 @@ class QVTrailerShot1 final : public QVTrailerShot {
   void SetupShot() override;
 };
 
-/// A close look at Jim with the urn, by day.
+/// A close look at Jim with the urn in his doorway.
 class QVTrailerShot2 final : public QVTrailerShot {
  public:
   Link<Object> zoomCameraObject;
@@ -43,7 +43,7 @@ class QVTrailerShot2 final : public QVTrailerShot {
   void SetupShot() override;
 };
 
-/// Jim with the urn, by day, and then his floor turns under the camera.
+/// Jim with the urn, and then his floor turns under the camera into the past.
 class QVTrailerShot3 final : public QVTrailerShot {
  public:
   void PerformShot() override;
@@ -52,7 +52,7 @@ class QVTrailerShot3 final : public QVTrailerShot {
   void SetupShot() override;
 };
 
-/// A close look at Jim alone in his flat, at night.
+/// A close look at Jim's flat in the past, at night, where the young couple dance.
 class QVTrailerShot4 final : public QVTrailerShot {
  public:
   Link<Object> zoomCameraObject;
