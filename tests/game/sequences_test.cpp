@@ -189,6 +189,8 @@ struct ShotCase {
   std::optional<int> jimStep;
   float end;
   bool quits;
+  /// The floors half a second after each turn of the timeline.
+  std::vector<std::pair<float, std::vector<int>>> turns = {};
 };
 
 void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.sequence; }
@@ -200,6 +202,7 @@ TEST_P(EveryShot, RunsItsTimelineAndEndsWithThePlayersFilesAsTheyWere) {
   options.launch.flavour.developer = true;
   options.launch.flavour.sequence = shot.sequence;
   StartFrom(&QVGameLoadSaveDebug::CreateJimSave);
+  const double start = driver().Time();
   const std::vector<int> floorsBefore = observe::Floors();
   const auto files = FilesIn(Folder());
   ASSERT_TRUE(files.contains("MySaveData.json"));
@@ -211,10 +214,17 @@ TEST_P(EveryShot, RunsItsTimelineAndEndsWithThePlayersFilesAsTheyWere) {
   ExpectDressedAsTheyStand("after the set-up");
 
   constexpr float kGlance = 0.25F;
-  for (float at = shot.poseAt; at < shot.end - 0.5F; at += kGlance) {
+  for (int glance = 1; shot.poseAt + kGlance * float(glance) < shot.end - 0.5F; ++glance) {
     Wait(kGlance);
+    const float at = shot.poseAt + kGlance * float(glance);
     ExpectCameraInTheOpen(fmt::format("{} s into shot {}", at, shot.sequence));
+    for (const auto& [seconds, floors] : shot.turns) {
+      if (std::abs(seconds - at) < kGlance / 2) {
+        EXPECT_EQ(observe::Floors(), floors) << "at " << seconds << " s";
+      }
+    }
   }
+  Wait(shot.end - 0.5F - float(driver().Time() - start));
   EXPECT_FALSE(Application::Get().quitRequested);
   EXPECT_NE(observe::State(), State::DemoEnd);
   if (shot.jimStep) {
@@ -238,13 +248,38 @@ INSTANTIATE_TEST_SUITE_P(
     , EveryShot,
     testing::Values(ShotCase{"1", 1.5F, Vec3(0, 17.5F, 0), 150, {{2, 0, 0, 0, 1, 0}}, {}, 60, true},
                     ShotCase{"2", 2.5F, Vec3(0, 3, 0), 75, {{0, 0, 0, 0, 1, 0}}, 4, 30, true},
-                    ShotCase{"3", 1.5F, Vec3(0, 3, 0), 90, {{0, 0, 0, 0, 1, 3}}, 4, 60, true},
+                    ShotCase{
+                        "3", 1.5F, Vec3(0, 3, 0), 90, {{0, 0, 0, 0, 1, 3}}, 4, 60, true, {{12.5F, {0, 0, 0, 0, 2, 3}}}},
                     ShotCase{"4", 2.5F, Vec3(0, 3, 0), 162, {{0, 0, 0, 0, 2, 0}}, 3, 30, true},
-                    ShotCase{"5", 2.5F, Vec3(0, 1.5F, 0), 220, {{3, 0, 1, 0, 3, 0}}, 3, 60, true},
+                    ShotCase{"5",
+                             2.5F,
+                             Vec3(0, 1.5F, 0),
+                             220,
+                             {{3, 0, 1, 0, 3, 0}},
+                             3,
+                             60,
+                             true,
+                             {{6.5F, {3, 0, 1, 0, 2, 0}},
+                              {7.5F, {3, 0, 1, 1, 2, 0}},
+                              {8.5F, {3, 0, 0, 1, 2, 0}},
+                              {9.5F, {0, 0, 0, 1, 2, 0}}}},
                     ShotCase{"6", 2.5F, {}, 0, {}, {}, 60, true},
                     ShotCase{"7", 2.5F, Vec3(0, 0.5F, 0), 270, {{0, 0, 0, 0, 1, 3}}, {}, 30, true},
                     ShotCase{"8", 13.5F, Vec3(0, 0, 0), 90, {}, {}, 14, true},
-                    ShotCase{"end-of-demo", 2.5F, Vec3(0, 0.5F, 0), 180, {{3, 1, 1, 2, 3, 3}}, 8, 30, false}),
+                    ShotCase{"end-of-demo",
+                             2.5F,
+                             Vec3(0, 0.5F, 0),
+                             180,
+                             {{3, 1, 1, 2, 3, 3}},
+                             8,
+                             30,
+                             false,
+                             {{4.5F, {3, 1, 1, 2, 3, 0}},
+                              {6.5F, {3, 1, 1, 2, 2, 0}},
+                              {8.5F, {3, 1, 1, 3, 2, 0}},
+                              {10.5F, {3, 1, 0, 3, 2, 0}},
+                              {12.5F, {3, 0, 0, 3, 2, 0}},
+                              {14.5F, {0, 0, 0, 3, 2, 0}}}}),
     [](const auto& info) {
       const std::string name = info.param.sequence;
       return name == "end-of-demo" ? std::string("EndOfDemo") : "Trailer" + name;
