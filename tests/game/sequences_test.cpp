@@ -191,6 +191,8 @@ struct ShotCase {
   bool quits;
   /// The floors half a second after each turn of the timeline.
   std::vector<std::pair<float, std::vector<int>>> turns = {};
+  /// States that a step of the timeline sets itself.
+  std::vector<std::pair<float, GameState>> states = {};
 };
 
 void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.sequence; }
@@ -218,6 +220,11 @@ TEST_P(EveryShot, RunsItsTimelineAndEndsWithThePlayersFilesAsTheyWere) {
     Wait(kGlance);
     const float at = shot.poseAt + kGlance * float(glance);
     ExpectCameraInTheOpen(fmt::format("{} s into shot {}", at, shot.sequence));
+    for (const auto& [seconds, state] : shot.states) {
+      if (std::abs(seconds - at) < kGlance / 2) {
+        EXPECT_EQ(observe::State(), state) << "at " << seconds << " s";
+      }
+    }
     for (const auto& [seconds, floors] : shot.turns) {
       if (std::abs(seconds - at) < kGlance / 2) {
         EXPECT_EQ(observe::Floors(), floors) << "at " << seconds << " s";
@@ -246,7 +253,16 @@ TEST_P(EveryShot, RunsItsTimelineAndEndsWithThePlayersFilesAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     , EveryShot,
-    testing::Values(ShotCase{"1", 1.5F, Vec3(0, 17.5F, 0), 150, {{2, 0, 0, 0, 1, 0}}, {}, 60, true},
+    testing::Values(ShotCase{"1",
+                             1.5F,
+                             Vec3(0, 17.5F, 0),
+                             150,
+                             {{2, 0, 0, 0, 1, 0}},
+                             {},
+                             60,
+                             true,
+                             {},
+                             {{7.5F, State::IgnoreMe}, {9.5F, State::TakeAPhoto}, {15, State::DismissAPhoto}}},
                     ShotCase{"2", 2.5F, Vec3(0, 3, 0), 75, {{0, 0, 0, 0, 1, 0}}, 4, 30, true},
                     ShotCase{
                         "3", 1.5F, Vec3(0, 3, 0), 90, {{0, 0, 0, 0, 1, 3}}, 4, 60, true, {{12.5F, {0, 0, 0, 0, 2, 3}}}},
