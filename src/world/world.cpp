@@ -12,6 +12,7 @@
 #include "world/controls.h"
 #include "world/devices/devices.h"
 #include "world/rooms/rooms.h"
+#include "world/sequences.h"
 #include "world/stories/stories.h"
 #include "world/street/street.h"
 #include "world/ui/interface.h"
@@ -56,6 +57,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   StageLeroyAndDennis(scene);
   StageCarrie(scene);
   StageMay(scene);
+  StageSequences(scene, flavour);
   StandInForUnbuiltStories(scene);
 }
 

@@ -69,9 +69,12 @@ View View::Of(Object& subject, float yaw, float pitch) {
   return Around(all.Center(), std::max(distance, 0.5F), yaw, pitch);
 }
 
-Driver& Gallery::Play() {
+Driver& Gallery::Play() { return Play(GameFlavour{}); }
+
+Driver& Gallery::Play(const GameFlavour& flavour) {
   DriverOptions options;
   options.launch.dataDir = _dataDir;
+  options.launch.flavour = flavour;
   return _driver.emplace(options);
 }
 

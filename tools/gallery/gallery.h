@@ -34,6 +34,8 @@ class Gallery {
 
   /// Starts the real game under the driver, to be played by input. It comes before anything else that needs a scene.
   Driver& Play();
+  /// The same, with launch options such as an edition or a developer's sequence.
+  Driver& Play(const GameFlavour& flavour);
   Engine& GetEngine();
 
   /// Call it before the first picture.

@@ -88,7 +88,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   const std::optional<std::string> path = PathOf(name);
-  if (!path) return false;
+  if (!path || heldShut) return false;
   if (Replace(*path, bytes)) return true;
   log::Error("Could not write {}: {}", *path, std::strerror(errno));
   unlink((*path + ".tmp").c_str());
@@ -116,6 +116,7 @@ bool DataFolder::Replace(const std::string& path, std::string_view bytes) const 
 }
 
 bool DataFolder::Remove(std::string_view name) {
+  if (heldShut) return false;
   const std::optional<std::string> path = PathOf(name);
   std::error_code error;
   const bool removed = path && fs::remove(*path, error);

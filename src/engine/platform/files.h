@@ -29,6 +29,9 @@ class DataFolder : public Service<DataFolder> {
   bool Remove(std::string_view name);
 
   enum class WriteStep { Open, Write, Sync, Rename };
+  /// While set, every write and removal is refused without a word, and the files stay as they are.
+  bool heldShut = false;
+
   /// Lets a test break the disk: asked before each step of a write, which fails if it returns false.
   std::function<bool(WriteStep)> mayProceed;
 
