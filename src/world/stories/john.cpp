@@ -136,8 +136,9 @@ void StageBedroom(const StoryStage& story, QVStory6OnStart& script) {
   Renderer& deskFrame = photograph.Thing(kBedroomNow, FamilyPhoto(), kDeskFrame);
   pickUp.photoOnDeskHide = HideEffectOf(deskPhoto);
   pickUp.photoFrameOnDeskHide = HideEffectOf(deskFrame);
-  photograph.Tap("Collider - 6 - John Father Photo Present - {}", kBedroomNow,
-                 BoxOn(kDeskPhoto.position - Vec3(0, 0.05F, 0), {0.7F, 0.4F, 0.45F}))
+  photograph
+      .Tap("Collider - 6 - John Father Photo Present - {}", kBedroomNow,
+           BoxOn(kDeskPhoto.position - Vec3(0, 0.05F, 0), {0.7F, 0.4F, 0.45F}))
       .Outlines({&deskPhoto, &deskFrame})
       .Hint(kDeskPhoto.position + Vec3(0.15F, 0.55F, 0.1F));
   Actor holding = photograph.Person(Who::John, kBedroomNow, kOnBedEdge, motion::LookAtPhoto().Sitting());
@@ -198,7 +199,10 @@ void StageBar(const StoryStage& father, const StoryStage& john, QVStory5OnStart&
   second.Tap("Collider - 5 - John Father - {}", kBarNow, BoxOver(BarFront()))
       .Outlines({&slumped.figure.renderer})
       .Hint(BarFront().Center(0.3F) + kUp * 0.6F)
-      .LeadsTo({"Path Arrow - 5 - John Father - 2", &second.At(kBarNow), kFatherOutside.position, {},
+      .LeadsTo({"Path Arrow - 5 - John Father - 2",
+                &second.At(kBarNow),
+                kFatherOutside.position,
+                {},
                 "johns father bar present"});
 
   const StepStage outside = father.Step(FatherStep::Outside).OpenWindows();
@@ -224,7 +228,8 @@ void StageBar(const StoryStage& father, const StoryStage& john, QVStory5OnStart&
 }
 
 void StageLookIns(const StoryStage& john) {
-  for (const StepStage& step : john.Steps(JohnStep::Window, JohnStep::AtBar)) step.LookIn().LookIn({Era::Past, Era::Present}, 1);
+  for (const StepStage& step : john.Steps(JohnStep::Window, JohnStep::AtBar))
+    step.LookIn().LookIn({Era::Past, Era::Present}, 1);
   john.Step(JohnStep::Window).OpenWindows({Era::Past});
   for (const StepStage& step : john.Steps(JohnStep::Alone, JohnStep::AtBar)) step.OpenWindows();
 }
