@@ -5,7 +5,7 @@
 /// John's father, who drinks alone at the bar.
 namespace ondrevo {
 
-class QVJohnFatherDropHeadForBarPhoto;
+struct QVJohnFatherDropHeadForBarPhoto;
 
 /// First his photograph, then he gets up and goes outside. Taps on him count only while the bar is in the present.
 class QVJohnFatherAtBarTapped final : public StoryHandler, public FlaggedTapHandler, public FatherAtBar {

@@ -6,7 +6,7 @@
 /// John's puzzle, in two stories: a boy whose father walked out, and who, grown up, goes down to the bar to find him.
 namespace ondrevo {
 
-class QVJohnDropHeadForBarPhoto;
+struct QVJohnDropHeadForBarPhoto;
 class QVJohnSwayWhileLookingAtPhoto;
 class QVShowObjectWithEffect;
 

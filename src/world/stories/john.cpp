@@ -32,9 +32,9 @@ constexpr Site kBarThen = InPast(Quarter::Bar);
 constexpr Site kBarNow = InPresent(Quarter::Bar);
 
 // The flat.
-constexpr Spot kBoyAtWindow = OnFloor(1.5F, 3.45F, 0);
-constexpr Spot kFatherLeaving = OnFloor(3, 2.3F, -120);
-constexpr Spot kMotherScolding = OnFloor(1.9F, 1.9F, 60);
+constexpr Spot kBoyAtWindow = OnFloor(1.1F, 3.45F, 15);
+constexpr Spot kFatherLeaving = OnFloor(2.75F, 2.75F, -100);
+constexpr Spot kMotherScolding = OnFloor(1.85F, 2.6F, 75);
 constexpr Spot kBoyAlone = OnFloor(2, 2.6F, 200);
 constexpr Spot kTowardsHisRoom = OnFloor(0.45F, 0.8F);
 constexpr Spot kManAtTable = kJohnsChair;
@@ -44,7 +44,7 @@ constexpr Spot kDeskPhoto = OnFloor(2.25F, 0.45F, 200).Up(0.75F);
 constexpr Spot kDeskFrame = OnFloor(2.6F, 0.45F, 180).Up(0.75F);
 constexpr Spot kManAtWindow = OnFloor(1.95F, 3.35F, 0);
 // The bar. The front is the left face, and he waits out there, under his son's window when the floors agree.
-constexpr Spot kFatherOutside = {OnFace(Face::Left, 2.05F, 0, 1.35F), 90};
+constexpr Spot kFatherOutside = {OnFace(Face::Left, 2.85F, 0, 0.85F), 90};
 constexpr Spot kFatherOnStool = kBarStools[1];
 constexpr Spot kJohnOnStool = kBarStools[2];
 
@@ -243,14 +243,14 @@ void ConnectLights(Scene& scene, QVStory6OnStart& script) {
 }
 
 /// The view from the street of his bedroom window, three storeys over the bar's front: the clue to the last pair.
-constexpr Framing kWindowOverBar{{17, 5.5F, 2}, {4, 6.3F, 2}, 50};
+constexpr Framing kWindowOverBar{{18, 7, 0.2F}, {4, 5.5F, 0.2F}, 47};
 
 void FramePhotos(Scene& scene) {
   auto& building = scene.Single<Building>();
   const Framing atHisWindow{{2.1F, 1.6F, 9.5F}, {1.9F, 1.25F, 3}, 27};
   FramePair(scene, "5-0", Quarter::John, atHisWindow);
   Object& alone = kFlatNow.Root().AddChild("Photograph 5-0-1");
-  AddFigure(alone, Present(Who::John), kBoyAtWindow.position, 180).Idle(motion::Sad());
+  AddFigure(alone, Present(Who::John), OnFloor(2, 3.3F).position, 10).Idle(motion::LookOut());
   AddFigure(alone, Present(Who::JohnsMother), kSofa.position, kSofa.yaw).Idle(motion::Sit());
   StageCachedPhoto(scene, "5-0-1", building.FrameOf(Quarter::John), atHisWindow,
                    {.sceneHolder = &alone, .floors = {1, 1, 0, 1, 1, 1}});
@@ -258,13 +258,12 @@ void FramePhotos(Scene& scene) {
   const Framing atTheCounter{{9.5F, 1.5F, 2.3F}, {2.6F, 1.05F, 1.95F}, 27};
   FramePair(scene, "5-1", Quarter::Bar, atTheCounter);
   Object& young = kBarThen.Root().AddChild("Photograph 5-1-0");
-  AddFigure(young, Past(Who::JohnsFather), kFatherOnStool.position, 120).Idle(motion::Toast().Sitting(0.72F));
-  AddFigure(young, PastStranger(2), kBarStools[0].position, 150).Idle(motion::Laugh().Sitting(0.72F));
-  AddFigure(young, PastStranger(5), kBarStools[2].position, 220).Idle(motion::Drink().Sitting(0.72F));
+  AddFigure(young, Past(Who::JohnsFather), kFatherOnStool.position, 110).Idle(motion::Toast().Sitting(0.72F));
+  AddFigure(young, PastStranger(2), kBarStools[0].position, 140).Idle(motion::Laugh().Sitting(0.72F));
   StageCachedPhoto(scene, "5-1-0", building.FrameOf(Quarter::Bar), atTheCounter,
                    {.sceneHolder = &young, .floors = {1, 1, 1, 1, 1, 3}});
 
-  const Framing onHisBed{{1.6F, 1.7F, 8.5F}, {1.1F, 0.95F, 1.5F}, 24};
+  const Framing onHisBed{{2.2F, 1.7F, 8.5F}, {1.05F, 0.95F, 1.5F}, 24};
   FramePair(scene, "5-2", Quarter::JohnBedroom, onHisBed);
   Object& boy = kBedroomThen.Root().AddChild("Photograph 5-2-0");
   AddFigure(boy, Past(Who::John), kOnBedEdge.position, 20).Idle(motion::LookAtPhoto().Sitting());
@@ -279,7 +278,7 @@ void FramePhotos(Scene& scene) {
   // The bedroom stands over the bar whenever the two floors are in the same state, as they are at the start.
   Object& bedroom = building.FrameOf(Quarter::JohnBedroom);
   Object& bar = building.FrameOf(Quarter::Bar);
-  const Vec3 atWindow = bar.ToLocal(bedroom.ToWorld(kManAtWindow.position));
+  const Vec3 atWindow = bar.ToLocal(bedroom.ToWorld(OnFloor(1.95F, 3.62F).position));
   const float facing = kFatherOutside.yaw;
   AddFigure(waving, Past(Who::John), atWindow, facing).Idle(motion::Wave());
   StageCachedPhoto(scene, "5-3-0", bar, kWindowOverBar, {.sceneHolder = &waving, .floors = {1, 1, 3, 1, 1, 3}});
