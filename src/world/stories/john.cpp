@@ -46,7 +46,8 @@ constexpr Spot kManAtWindow = OnFloor(1.95F, 3.35F, 0);
 // The bar. The front is the left face, and he waits out there, under his son's window when the floors agree.
 constexpr Spot kFatherOutside = {OnFace(Face::Left, 2.85F, 0, 0.85F), 90};
 constexpr Spot kFatherOnStool = kBarStools[1];
-constexpr Spot kJohnOnStool = kBarStools[2];
+/// Beside his father and half behind him, so that the two are seen side by side through the front.
+constexpr Spot kJohnOnStool = OnFloor(3, 2.55F, 215);
 
 const Opening& PictureWindow(Quarter quarter) { return OpeningsOf(quarter).front(); }
 const Opening& BarFront() { return OpeningsOf(Quarter::Bar).back(); }
@@ -65,6 +66,14 @@ Motion OnStool() { return motion::Drink(Prop::Beer).Sitting(0.72F); }
 Object& DroppingNeck(Figure& figure) {
   figure.Release(kNeck);
   return figure.Neck();
+}
+
+/// A collider whose handler shakes the person's head at this step without stilling them first.
+Tappable TapWithHeadShake(Actor& actor, std::string_view colliderName, StoryHandler& handler, int step) {
+  Reaction shake = actor.GetReaction();
+  shake.idleAnimator = nullptr;
+  handler.reactions[step] = shake;
+  return actor.TapWithoutGesture(colliderName);
 }
 
 void StageFlat(const StoryStage& story, QVStory6OnStart& script) {
@@ -108,7 +117,8 @@ void StageBedroom(const StoryStage& story, QVStory6OnStart& script) {
   // The boy with the photograph, as long as the man has it.
   const StepStage photograph = story.Step(JohnStep::Photograph);
   Actor boy = photograph.Person(Who::John, kBedroomThen, kOnBedEdge, motion::LookAtPhoto().Sitting());
-  boy.Tap("Collider - 6 - John Inside Past - {}");
+  auto& boyTapped = story.Need<QVJohnInsidePastTapped>();
+  TapWithHeadShake(boy, "Collider - 6 - John Inside Past - {}", boyTapped, JohnStep::Photograph);
   script.johnPastShow = boy.Show();
   script.johnPastRenderer = boy.figure.renderer;
   Renderer& print = photograph.Thing(kBedroomThen, LoosePrint(), OnFloor(1.3F, 1.2F).Up(0.5F));
@@ -121,7 +131,8 @@ void StageBedroom(const StoryStage& story, QVStory6OnStart& script) {
   sway.neckObject = boy.figure.Neck();
   script.johnSwayWhileLookingAtPhoto = sway;
   for (const StepStage& step : story.Steps(JohnStep::HoldsPhoto, JohnStep::AtBar)) {
-    step.Person(Who::John, kBedroomThen, kBed, motion::Sleep()).Tap("Collider - 6 - John Inside Past - {}");
+    Actor asleep = step.Person(Who::John, kBedroomThen, kBed, motion::Sleep());
+    TapWithHeadShake(asleep, "Collider - 6 - John Inside Past - {}", boyTapped, step.Index());
     step.Thing(kBedroomThen, FamilyPhoto(), kDeskFrame);
   }
 
@@ -165,9 +176,7 @@ void StageBedroom(const StoryStage& story, QVStory6OnStart& script) {
   const StepStage atWindow = story.Step(JohnStep::AtWindow);
   Actor looking = atWindow.Person(Who::John, kBedroomNow, kManAtWindow, motion::LookDown());
   looking.figure.Hold(Hand::Left, FamilyPhoto());
-  Reaction shake = looking.GetReaction();
-  shake.idleAnimator = nullptr;
-  man4.reactions[JohnStep::AtWindow] = shake;
+  man4.reactions[JohnStep::AtWindow] = {nullptr, looking.GetReaction().shakeHeadAnimation};
   atWindow.Tap("Collider - 6 - John Present - {}", kBedroomNow, BoxOver(PictureWindow(Quarter::JohnBedroom)))
       .Outlines({&looking.figure.renderer})
       .Hint(PictureWindow(Quarter::JohnBedroom).Center(0.3F) + kUp * 0.8F);
@@ -211,16 +220,16 @@ void StageBar(const StoryStage& father, const StoryStage& john, QVStory5OnStart&
       .Tap("Collider - 5 - John Father - {}");
 
   const StepStage together = father.Step(FatherStep::WithJohn).RevealsPhoto();
-  together.Person(Who::JohnsFather, kBarNow, kFatherOnStool, OnStool().Looking(25))
-      .Tap("Collider - 5 - John Father Done - {}");
+  Actor beside = together.Person(Who::JohnsFather, kBarNow, kFatherOnStool, OnStool().Looking(-55));
+  TapWithHeadShake(beside, "Collider - 5 - John Father Done - {}", father.Need<QVJohnFatherPresentDoneTapped>(),
+                   FatherStep::WithJohn);
   const StepStage johnAtBar = john.Step(JohnStep::AtBar);
+  johnAtBar.Thing(kBarNow, CachedMesh("john's stool", [] { return props::BarStool(palette::Red); }), kJohnOnStool);
   Actor son = johnAtBar.Person(Who::John, kBarNow, kJohnOnStool, motion::Sit(0.72F).Looking(-20, 10));
-  son.Tap("Collider - 6 - John Done - {}");
+  TapWithHeadShake(son, "Collider - 6 - John Done - {}", john.Need<QVJohnPresentDoneTapped>(), JohnStep::AtBar);
   auto& johnsDrop = father.Need<QVJohnDropHeadForBarPhoto>();
   johnsDrop.neckObject = DroppingNeck(son.figure);
   fatherScript.johnDropHeadForBarPhoto = johnsDrop;
-  johnAtBar.Thing(kBarNow, CachedMesh("john's pint", [] { return props::Pint(); }),
-                  kJohnOnStool.Beside(-0.55F, 0).Up(1.05F));
 
   // The bar's view belongs to the father's story, and stays open in the present for the others who use the bar.
   for (const StepStage& step : father.Steps(FatherStep::Waiting, FatherStep::WithJohn))
