@@ -1,5 +1,6 @@
 #include "stories/morning/john_handlers.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "scenery/dissolve.h"
 #include "stories/morning/john_story.h"
@@ -16,6 +17,7 @@ constexpr float kWindowSceneLength = 5;
 }  // namespace
 
 void QVJohnWindowTapped::PlayScene() {
+  fatherLeavesAnimation->Play("Leave");
   DressBehindTheBook(StoryId::John, JohnStep::Alone);
   PauseBeforePhoto(kWindowSceneLength);
   RevealSecondHalf("5-0-0", StoryId::JohnsFather, QuestionMark::No);

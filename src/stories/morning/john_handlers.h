@@ -13,6 +13,9 @@ class QVJohnWindowTapped final : public AdvancingHandler {
  public:
   QVJohnWindowTapped() : AdvancingHandler(StoryId::John, Refusal::Click) {}
 
+  /// Has the state "Leave": the father breaks off, goes to the door, and turns to wave to the boy.
+  Link<Animator> fatherLeavesAnimation;
+
  private:
   void PlayScene() override;
 };

@@ -35,6 +35,8 @@ constexpr Site kBarNow = InPresent(Quarter::Bar);
 constexpr Spot kBoyAtWindow = OnFloor(1.1F, 3.45F, 15);
 constexpr Spot kFatherLeaving = OnFloor(2.75F, 2.75F, -100);
 constexpr Spot kMotherScolding = OnFloor(1.85F, 2.6F, 75);
+/// By his suitcase, turned back towards the boy.
+constexpr Spot kByTheDoor = OnFloor(3.1F, 1.05F, -40);
 constexpr Spot kBoyAlone = OnFloor(2, 2.6F, 200);
 constexpr Spot kTowardsHisRoom = OnFloor(0.45F, 0.8F);
 constexpr Spot kManAtTable = kJohnsChair;
@@ -77,11 +79,19 @@ Tappable TapWithHeadShake(Actor& actor, std::string_view colliderName, StoryHand
 }
 
 void StageFlat(const StoryStage& story, QVStory6OnStart& script) {
-  story.Need<QVJohnWindowTapped>().cameraTarget = ViewOf(kFlatThen, Face::Right);
+  auto& windowTapped = story.Need<QVJohnWindowTapped>();
+  windowTapped.cameraTarget = ViewOf(kFlatThen, Face::Right);
   const StepStage window = story.Step(JohnStep::Window);
   const Actor boy = window.Person(Who::John, kFlatThen, kBoyAtWindow, motion::LookOut());
   const Actor father = window.Person(Who::JohnsFather, kFlatThen, kFatherLeaving, motion::Argue());
   const Actor mother = window.Person(Who::JohnsMother, kFlatThen, kMotherScolding, motion::Scold());
+  father.figure.State("Leave", Acting()
+                                   .At(0, motion::Argue())
+                                   .At(1, motion::Stand())
+                                   .WalkTo(1.3F, 3.3F, kByTheDoor.position)
+                                   .Face(3.4F, kByTheDoor.yaw)
+                                   .At(3.8F, motion::Wave()));
+  windowTapped.fatherLeavesAnimation = father.figure.animator;
   window.Tap("Collider - 6 - John Past - {}", kFlatThen, BoxOver(PictureWindow(Quarter::John)))
       .Outlines({&boy.figure.renderer, &father.figure.renderer, &mother.figure.renderer})
       .Hint(PictureWindow(Quarter::John).Center(0.3F) + kUp * 0.8F);
