@@ -121,6 +121,8 @@ TEST_F(John, HoldsSavingOffFromHisMoveToTheBar) {
   PlayFatherTo(FatherStep::Outside);
   Turn(kJohnsFloor, kWindowAboveTheBar);
   Turn(kBarFloor, kWindowAboveTheBar);
+  // The move keeps a rule of its own, which the story's gate does not share.
+  EXPECT_FALSE(OnHead<QVStory5Depends>(StoryId::JohnsFather)->CanIChangeToIndex(FatherStep::WithJohn));
   Select("Collider - 6 - John Present - 4");
   EXPECT_TRUE(Game().dontSaveRightNow);
   Until(State::TakeAPhotoReveal);
@@ -134,6 +136,8 @@ struct Refusal {
   int johnsFloor;
   int barsFloor;
   int fathersStep;
+  /// What story 5's own rule would answer, if anything asked it: it keeps pairs of its own.
+  bool gateAgrees;
 };
 
 class JohnStaysAtHisWindow : public John, public testing::WithParamInterface<Refusal> {};
@@ -150,13 +154,14 @@ TEST_P(JohnStaysAtHisWindow, UnlessHisFatherIsOutsideBelowIt) {
   EXPECT_EQ(StepOf(StoryId::John), JohnStep::AtWindow);
   EXPECT_EQ(Game().gameState, State::InGame);
   EXPECT_FALSE(Stories().justFinishedJohnFather);
+  EXPECT_EQ(OnHead<QVStory5Depends>(StoryId::JohnsFather)->CanIChangeToIndex(FatherStep::WithJohn), refusal.gateAgrees);
 }
 
 INSTANTIATE_TEST_SUITE_P(, JohnStaysAtHisWindow,
-                         testing::Values(Refusal{"GatesPair", 0, 2, FatherStep::Outside},
-                                         Refusal{"FacingApart", 0, 1, FatherStep::Outside},
-                                         Refusal{"BarInThePast", 1, 0, FatherStep::Outside},
-                                         Refusal{"FatherStillInside", 1, 1, FatherStep::HeadDown}),
+                         testing::Values(Refusal{"GatesPair", 0, 2, FatherStep::Outside, true},
+                                         Refusal{"FacingApart", 0, 1, FatherStep::Outside, false},
+                                         Refusal{"BarInThePast", 1, 0, FatherStep::Outside, false},
+                                         Refusal{"FatherStillInside", 1, 1, FatherStep::HeadDown, false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
