@@ -1,5 +1,6 @@
 #include "game/game_test.h"
 #include "photos/photo_wall_manager.h"
+#include "stories/morning/john_motions.h"
 #include "stories/morning/john_story.h"
 
 namespace ondrevo {
@@ -105,6 +106,29 @@ TEST_F(John, CanBeLeftAndContinuedAtEveryStepThatSaves) {
     ASSERT_EQ(StepOf(StoryId::John), johns);
   }
   PlayToTheEnd();
+}
+
+/// How far the boy's head rocks over the photograph in that many seconds.
+float SwayOver(float seconds, const std::function<void(float)>& wait) {
+  const Object& neck = *Scene::Get().Single<QVJohnSwayWhileLookingAtPhoto>().neckObject;
+  float low = neck.LocalEuler().z;
+  float high = low;
+  for (float waited = 0; waited < seconds; waited += 0.25F) {
+    wait(0.25F);
+    low = std::min(low, neck.LocalEuler().z);
+    high = std::max(high, neck.LocalEuler().z);
+  }
+  return high - low;
+}
+
+TEST_F(John, RocksOverThePhotographUntilItIsTakenButNotAfterALoad) {
+  PlayUntil(StoryId::John, JohnStep::Photograph);
+  const float swing = 2 * The<QVJohnSwayWhileLookingAtPhoto>().duration;
+  const float amount = The<QVJohnSwayWhileLookingAtPhoto>().swayAmount;
+  const auto wait = [this](float seconds) { Wait(seconds); };
+  EXPECT_NEAR(SwayOver(swing, wait), amount, 1);
+  Restart();
+  EXPECT_LT(SwayOver(swing, wait), 1);
 }
 
 // After a load the father's arrow stays hidden, so his own collider has to send him outside.
