@@ -67,9 +67,18 @@ struct Alignment {
   int bar;
   int bedroom;
   std::uint32_t seed;
+  const char* platform;
+  Device device;
 };
 
-class JohnInEveryAlignment : public John, public testing::WithParamInterface<Alignment> {};
+class JohnInEveryAlignment : public John, public testing::WithParamInterface<Alignment> {
+ protected:
+  void SetUp() override {
+    PlayOn(GetParam().platform);
+    options.device = GetParam().device;
+    John::SetUp();
+  }
+};
 
 TEST_P(JohnInEveryAlignment, IsPlayedFromItsSaveToTheFinish) {
   const Alignment& alignment = GetParam();
@@ -84,8 +93,10 @@ TEST_P(JohnInEveryAlignment, IsPlayedFromItsSaveToTheFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, JohnInEveryAlignment,
-                         testing::Values(Alignment{"Early", 1, 1, 0, 1}, Alignment{"Late", 2, 2, 1, 2},
-                                         Alignment{"Mixed", 1, 2, 1, 3}, Alignment{"Crossed", 2, 1, 0, 4}),
+                         testing::Values(Alignment{"Early", 1, 1, 0, 1, "windows", Device::Mouse},
+                                         Alignment{"Late", 2, 2, 1, 2, "android", Device::Touch},
+                                         Alignment{"Mixed", 1, 2, 1, 3, "switch", Device::Pad},
+                                         Alignment{"Crossed", 2, 1, 0, 4, "macos", Device::Mouse}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(John, CanBeLeftAndContinuedAtEveryStepThatSaves) {
