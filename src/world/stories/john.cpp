@@ -45,7 +45,7 @@ constexpr Spot kOnBedEdge = OnFloor(0.95F, 1.45F, 70);
 constexpr Spot kDeskPhoto = OnFloor(2.25F, 0.45F, 200).Up(0.75F);
 constexpr Spot kDeskFrame = OnFloor(2.6F, 0.45F, 180).Up(0.75F);
 constexpr Spot kManAtWindow = OnFloor(1.95F, 3.35F, 0);
-// The bar. The front is the left face, and he waits out there, under his son's window when the floors agree.
+// The bar. The front is the left face, and he waits out there, in sight of his son's window when the floors agree.
 constexpr Spot kFatherOutside = {OnFace(Face::Left, 2.85F, 0, 0.85F), 90};
 constexpr Spot kFatherOnStool = kBarStools[1];
 /// Beside his father and half behind him, so that the two are seen side by side through the front.
@@ -261,7 +261,7 @@ void ConnectLights(Scene& scene, QVStory6OnStart& script) {
   script.johnBedroomCellLightPresent = rooms.Of(Quarter::JohnBedroom, Era::Present).lamp;
 }
 
-/// The view from the street of his bedroom window, three storeys over the bar's front: the clue to the last pair.
+/// The face of the building on which his bedroom window looks out over the bar's front: the clue to the last pair.
 constexpr Framing kWindowOverBar{{18, 7, 0.2F}, {4, 5.5F, 0.2F}, 47};
 
 void FramePhotos(Scene& scene) {
@@ -294,7 +294,8 @@ void FramePhotos(Scene& scene) {
   Object& waving = kBarThen.Root().AddChild("Photograph 5-3-0");
   AddFigure(waving, Past(Who::JohnsFather), kFatherOutside.position, kFatherOutside.yaw + 180)
       .Idle(motion::Wave().Looking(0, -35));
-  // The bedroom stands over the bar whenever the two floors are in the same state, as they are at the start.
+  // The bedroom keeps its place beside and above the bar whenever the two floors are in the same state, as they are
+  // while the scene is built.
   Object& bedroom = building.FrameOf(Quarter::JohnBedroom);
   Object& bar = building.FrameOf(Quarter::Bar);
   const Vec3 atWindow = bar.ToLocal(bedroom.ToWorld(OnFloor(1.95F, 3.62F).position));
