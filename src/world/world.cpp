@@ -57,6 +57,8 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   StageLeroyAndDennis(scene);
   StageCarrie(scene);
   StageMay(scene);
+  StageJohn(scene);
+  // Last, since its shots borrow the stories' people and things.
   StageSequences(scene, flavour);
   StandInForUnbuiltStories(scene);
 }

@@ -12,6 +12,7 @@ void StageJim(Scene& scene);
 void StageLeroyAndDennis(Scene& scene);
 void StageCarrie(Scene& scene);
 void StageMay(Scene& scene);
+void StageJohn(Scene& scene);
 
 /// Stands in for what the managers need of stories that are not staged yet.
 void StandInForUnbuiltStories(Scene& scene);

@@ -24,5 +24,6 @@ bool IsLeroyAndDennisOpen();
 void LeroyAndDennis(Solver& player);
 void Carrie(Solver& player);
 void May(Solver& player);
+void John(Solver& player);
 
 }  // namespace ondrevo::solutions

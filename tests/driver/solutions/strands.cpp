@@ -9,6 +9,7 @@ std::span<const Strand> Strands() {
       {"leroy", solutions::IsLeroyAndDennisOpen, solutions::LeroyAndDennis},
       {"carrie", [] { return Game().gameSectionMorning && !Stories().carrieFinished; }, solutions::Carrie},
       {"may", [] { return Game().gameSectionAfternoon && StepOf(StoryId::May) < MayStep::Done; }, solutions::May},
+      {"john", [] { return Game().gameSectionMorning && !Stories().johnFatherFinished; }, solutions::John},
   };
   return kStrands;
 }
