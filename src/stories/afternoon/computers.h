@@ -51,6 +51,8 @@ class QVKimsPCController final : public Component, public KimsComputer {
   void CloseFacebookIconTapped() override;
 
  private:
+  void Started() override { TurnOffPC(); }
+
   std::string _currentPassword;
 };
 
@@ -83,6 +85,9 @@ class QVJuliesPCController final : public Component, public JuliesComputer {
   void FacebookIconTapped() override;
   void CloseFacebookIconTapped() override;
   void JulieHasSeenPhoto();
+
+ private:
+  void Started() override { TurnOffPC(); }
 };
 
 struct QVKimsPCTapped final : Component, TapHandler {

@@ -10,20 +10,6 @@ struct NoDevice final : Component, RestorableDoor {
   void LoadDoorOpened() override {}
 };
 
-struct NoKimsComputer final : Component, KimsComputer {
-  void FacebookIconTapped() override {}
-  void CloseFacebookIconTapped() override {}
-  void KeypadTapped(int /*digit*/) override {}
-  void KeypadClearTapped() override {}
-  void KeypadEnterTapped() override {}
-  void FacebookPostPhotoTapped() override {}
-};
-
-struct NoJuliesComputer final : Component, JuliesComputer {
-  void FacebookIconTapped() override {}
-  void CloseFacebookIconTapped() override {}
-};
-
 template <class T, class U>
 void Fill(Link<T>& link, U& standIn) {
   if (!link) link = standIn;
@@ -39,11 +25,6 @@ void StandInForUnbuiltStories(Scene& scene) {
     Fill(*link, nothing.AddChild("Unbuilt"));
   }
   Fill(stories.leroyDoor, nothing.Need<NoDevice>());
-  Fill(game.kimsPCController, nothing.Need<NoKimsComputer>());
-  Fill(game.juliesPCController, nothing.Need<NoJuliesComputer>());
-  for (auto* link : {&game.oilPaintEffectMainCameraKimPC, &game.oilPaintEffectMainCameraJuliePC}) {
-    Fill(*link, nothing.Need<OilPaintEffect>());
-  }
 }
 
 }  // namespace ondrevo
