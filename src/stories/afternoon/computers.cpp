@@ -108,7 +108,7 @@ void QVKimsPCController::KeypadEnterTapped() {
 
 void QVKimsPCController::FacebookIconTapped() {
   const int step = StepOf(StoryId::Kim);
-  pcStateID = step <= KimStep::Passing ? (photoPosted ? KimScreen::AfterPost : KimScreen::BeforePost)
+  pcStateID = step <= KimStep::Passing   ? (photoPosted ? KimScreen::AfterPost : KimScreen::BeforePost)
               : step == KimStep::Outside ? KimScreen::Reply
                                          : KimScreen::Together;
   UpdateScrenState();
@@ -211,7 +211,8 @@ void QVJuliesPCController::JulieHasSeenPhoto() {
   pcStateID = JulieScreen::Searching;
   UpdateScrenState();
   ToggleColorGrading(true);
-  for (QVHideObjectWithEffect* hide : {&*julieHide, &*julieMomHide, &*julieMomChairHide}) hide->HideObject(kJumpSeconds);
+  for (QVHideObjectWithEffect* hide : {&*julieHide, &*julieMomHide, &*julieMomChairHide})
+    hide->HideObject(kJumpSeconds);
   After(kJumpSeconds, [] {
     SetState(State::IgnoreMe);
     // The photograph that the next step reveals hands control back.

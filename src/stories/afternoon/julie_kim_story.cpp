@@ -25,9 +25,8 @@ bool AreKimAndRoofAligned() {
 
 void QVKimKidFightScript::StartKimKidFight() {
   SetState(State::IgnoreMe);
-  After(durationBeforeWalkAway, [this] {
-    tween::MoveLocal(*kimObject, walkAwayTarget, walkAwayDuration).With(Ease::InSine);
-  });
+  After(durationBeforeWalkAway,
+        [this] { tween::MoveLocal(*kimObject, walkAwayTarget, walkAwayDuration).With(Ease::InSine); });
   After(durationBeforeHideEffect, [this] {
     kimHideWithEffect->HideObject(kKimGoesFor);
     SetState(State::InGame);

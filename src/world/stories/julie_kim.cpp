@@ -134,12 +134,14 @@ void StageKimsFlat(const StoryStage& kim) {
     const StepStage home = kim.Step(step).OpenWindows({Era::Present}).LookIn();
     const bool kimHome = step != KimStep::Outside && step != KimStep::Done;
     if (kimHome) {
-      Actor her = home.Person(Who::Kim, kKimNow, kDeskChair, motion::Type().Sitting());
+      // While her computer can be opened she is away from it, looking out at the stair to the roof.
+      Actor her = step == KimStep::Playing
+                      ? home.Person(Who::Kim, kKimNow, kDeskChair, motion::Type().Sitting())
+                      : home.Person(Who::Kim, kKimNow, kBySash, motion::LookOut().Looking(-25, -20));
       Tappable tap = her.Tap("Collider - 4 - Kim - {}");
       if (step == KimStep::Fight) {
-        std::vector<Vec3> way{kDeskChair.position, kBySash.position, OnFace(Face::Left, 2, 0, 0.5F),
-                              FlightOf(Quarter::Kim).foot, FlightOf(Quarter::Kim).head,
-                              kRoofArrow + kUp * kStoreyHeight};
+        std::vector<Vec3> way{kBySash.position, OnFace(Face::Left, 2, 0, 0.5F), FlightOf(Quarter::Kim).foot,
+                              FlightOf(Quarter::Kim).head, kRoofArrow + kUp * kStoreyHeight};
         tap.Hint().LeadsTo(
             {"Path Arrow - 4 - Kim - 1", &home.At(kRoofNow), kRoofArrow, std::move(way), "kim go to roof"});
       }
@@ -156,17 +158,15 @@ void StageKimsFlat(const StoryStage& kim) {
   const StepStage roof = kim.Step(KimStep::Roof).RevealsPhoto().OpenWindows({Era::Present}).LookIn();
   roof.Person(Who::Kim, kRoofNow, kKimOnRoof, motion::Point(10, 35)).Tap("Collider - 4 - Kim - {}");
   roof.Person(Who::KimsHusband, kRoofNow, kHusbandOnRoof, motion::LookUp()).Tap("Collider - 4 - Kim Husband - {}");
-  Actor kid = roof.Person(Who::KimsChild, kRoofNow, kKidOnRoof, motion::LookUp().With([](Pose& pose) {
-    pose.Right(InRoom(0.15F, 1.15F, 0.25F));
-  }));
+  Actor kid = roof.Person(Who::KimsChild, kRoofNow, kKidOnRoof,
+                          motion::LookUp().With([](Pose& pose) { pose.Right(InRoom(0.15F, 1.15F, 0.25F)); }));
   kid.Tap("Collider - 4 - Kim Kid - {}");
   roof.Thing(kRoofNow, CachedMesh("kite aloft", [] { return props::Kite(Red).Scaled(1.2F).Pitched(-20); }),
              kKidOnRoof.Beside(2.2F, 0.6F).Up(2.6F));
   for (const StepStage& step : kim.Steps(KimStep::Passing, KimStep::Done)) {
-    Renderer& photo = step.Thing(kKimNow, CachedMesh("kim's print", [] {
-      return props::Photograph(props::Motif::Family, White).Turned(180);
-    }),
-                                 OnFloor(2.15F, 0.3F).Up(0.77F));
+    Renderer& photo = step.Thing(
+        kKimNow, CachedMesh("kim's print", [] { return props::Photograph(props::Motif::Family, White).Turned(180); }),
+        OnFloor(2.15F, 0.3F).Up(0.77F));
     static_cast<void>(photo);
   }
 }
@@ -176,9 +176,8 @@ void StageJuliesFlat(Scene& scene, const StoryStage& julie, QVJuliesPCController
   using namespace spots::julie;
   const StepStage home = julie.Step(JulieStep::Home).OpenWindows({Era::Present}).LookIn();
   Actor mum = MumInChair(home, kJulieNow, kMumAtHome);
-  Actor her = home.Person(Who::Julie, kJulieNow, kJulieBehindMum, motion::Stand().With([](Pose& pose) {
-    pose.Hands(InRoom(0.2F, 0.92F, 0.38F));
-  }));
+  Actor her = home.Person(Who::Julie, kJulieNow, kJulieBehindMum,
+                          motion::Stand().With([](Pose& pose) { pose.Hands(InRoom(0.2F, 0.92F, 0.38F)); }));
   auto& window = julie.Need<QVJulieWindowPresentTapped>();
   window.julieObject = her.figure.GetObject();
   window.julieMomObject = mum.figure.GetObject();
@@ -226,7 +225,9 @@ void StageJuliesFlat(Scene& scene, const StoryStage& julie, QVJuliesPCController
 /// The computers' own colliders, one for each step at which they can be opened.
 void StageComputers(const StoryStage& julie, const StoryStage& kim) {
   const Bounds monitor{{-0.32F, 0, -0.16F}, {0.32F, 0.55F, -0.015F}};
-  const auto around = [&monitor](Spot spot) { return Bounds{monitor.min + spot.position, monitor.max + spot.position}; };
+  const auto around = [&monitor](Spot spot) {
+    return Bounds{monitor.min + spot.position, monitor.max + spot.position};
+  };
   for (int step = KimStep::Fight; step <= KimStep::Done; ++step)
     kim.Step(step).Tap("Collider - 4 - Kim PC - {}", kKimNow, around(spots::kim::kComputer));
   for (int step = JulieStep::Computer; step <= JulieStep::Done; ++step) {
@@ -242,7 +243,10 @@ void StageReunion(const StoryStage& julie, const StoryStage& kim) {
   her.figure.While("Walking", her.figure.Walking(0.6F));
   her.Tap("Collider - 4 - Kim Outside Present - {}")
       .Hint()
-      .LeadsTo({"Path Arrow - 4 - Kim Outside Present - 4", &waits.At(kCornerNow), kKimMeetsJulie, {},
+      .LeadsTo({"Path Arrow - 4 - Kim Outside Present - 4",
+                &waits.At(kCornerNow),
+                kKimMeetsJulie,
+                {},
                 "kim outside present 4"});
   auto& reunion = kim.Need<QVKimOutsidePresentTapped>();
   reunion.idleAnimator4 = her.figure.animator;
@@ -257,8 +261,9 @@ void StageReunion(const StoryStage& julie, const StoryStage& kim) {
   Actor moved = outside.Person(Who::Julie, kCornerNow, kJulieWaits, motion::Clap().Looking(-20, 5));
   Actor mum = MumInChair(outside, kCornerNow, kMumWaits);
   mum.Tap("Collider - 3 - Julie Mom Outside Present - {}");
-  for (auto [handler, actor] : {std::pair<JulieOutsideHandler*, Actor*>{&julie.Need<QVJulieOutsidePresentTapped>(), &julieNow},
-                                {&julie.Need<QVJulieMomOutsidePresentTapped>(), &mum}}) {
+  for (auto [handler, actor] :
+       {std::pair<JulieOutsideHandler*, Actor*>{&julie.Need<QVJulieOutsidePresentTapped>(), &julieNow},
+        {&julie.Need<QVJulieMomOutsidePresentTapped>(), &mum}}) {
     auto& point = actor->figure.GetObject().Need<QVPointHandAndArm>();
     point.upperArmGameObject = actor->figure.UpperArm();
     point.lowerArmGameObject = actor->figure.LowerArm();
@@ -318,8 +323,10 @@ void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
   const Framing roof{{6.8F, 1.5F, 7.6F}, {2.6F, 1.2F, 2.5F}, 34};
   FramePair(scene, "4-1", Quarter::RoofAccess, roof);
   Object& kite = kRoofThen.Root().AddChild("Photograph 4-1-0");
-  Figure& child = AddFigure(kite, Past(Who::Kim), kKidOnRoof.position, kKidOnRoof.yaw)
-                      .Idle(motion::LookUp().With([](Pose& pose) { pose.Right(InRoom(0.15F, 1.0F, 0.25F)); }));
+  Figure& child =
+      AddFigure(kite, Past(Who::Kim), kKidOnRoof.position, kKidOnRoof.yaw).Idle(motion::LookUp().With([](Pose& pose) {
+        pose.Right(InRoom(0.15F, 1.0F, 0.25F));
+      }));
   static_cast<void>(child);
   Place(kite, "Kite", props::Kite(Red).Scaled(1.2F).Pitched(-20), kKidOnRoof.Beside(2.2F, 0.6F).Up(2.6F).position);
   StageCachedPhoto(scene, "4-1-0", building.FrameOf(Quarter::RoofAccess), roof,
@@ -337,8 +344,8 @@ void StageJulieAndKim(Scene& scene) {
   julie.Finish<QVJulieKimStoryFinished>();
   kim.Add<QVStory4OnStart, QVStory4OnEnd, QVStory4Depends, QVKimYoungTapped, QVKimInsidePresentTapped,
           QVKimHusbandInsidePresentTapped, QVKimKidInsidePresentTapped, QVKimKidInsidePastTapped,
-          QVKimRoofPresentTapped, QVKimKidRoofPresentTapped, QVKimHusbandRoofPresentTapped,
-          QVKimOutsidePresentTapped, QVKimPresentDoneTapped>();
+          QVKimRoofPresentTapped, QVKimKidRoofPresentTapped, QVKimHusbandRoofPresentTapped, QVKimOutsidePresentTapped,
+          QVKimPresentDoneTapped>();
   auto& window = kim.Need<QVStory4OnStart>();
   window.kimPresentWindowFrame = *scene.Single<Building>().CellOf(Quarter::Kim, Era::Present).sash;
   window.kimPresentWindowFrameOpen = kSashRaised;

@@ -37,8 +37,8 @@ constexpr float kCameraDistance = 0.62F;
 Model Monitor(Color body) {
   const Model stand = Slab({0.22F, 0.02F, 0.16F}, body, 0.008F) + Box({0.05F, 0.14F, 0.03F}, body).At(0, 0.02F, -0.03F);
   const Model frame = BevelBox({kScreenSize.x + 0.04F, kScreenSize.y + 0.04F, 0.035F}, body, 0.012F);
-  const Model keyboard = Slab({0.42F, 0.018F, 0.13F}, White, 0.006F) +
-                         Quad({0.38F, 0.09F}, Silver).Pitched(-90).At(0, 0.019F, 0);
+  const Model keyboard =
+      Slab({0.42F, 0.018F, 0.13F}, White, 0.006F) + Quad({0.38F, 0.09F}, Silver).Pitched(-90).At(0, 0.019F, 0);
   return stand + frame.At(0, kScreenHeight - kScreenSize.y / 2 - 0.02F, -0.03F) +
          Quad(kScreenSize, Ink).At(0, kScreenHeight, -0.011F) + keyboard.At(0, 0, 0.24F);
 }
@@ -104,7 +104,7 @@ QVKimsPCController& BuildKimsComputer(Scene& scene) {
   auto& computer = monitor.Add<QVKimsPCController>();
   computer.postProcessingVolume = scene.Single<QVGameManager>().postProcessingVolume;
   const std::array<TextureRef, QVKimsPCController::kScreens> pictures{
-      MakeTexture(PaintKeypad),        MakeTexture(PaintKimsDesktop), MakeTexture(PaintKimBeforePost),
+      MakeTexture(PaintKeypad),       MakeTexture(PaintKimsDesktop), MakeTexture(PaintKimBeforePost),
       MakeTexture(PaintKimAfterPost), MakeTexture(PaintKimReply),    MakeTexture(PaintKimTogether)};
   for (int i = 0; i < QVKimsPCController::kScreens; ++i) {
     const Screen screen = AddScreen(monitor, i, pictures[size_t(i)]);
@@ -118,8 +118,8 @@ QVKimsPCController& BuildKimsComputer(Scene& scene) {
     AddButton(keypad, fmt::format("State 0 Keypad {} Button", digit), KeyOf(digit));
   AddButton(keypad, "State 0 Keypad Clear Button", kClearKey);
   AddButton(keypad, "State 0 Keypad Submit Button", kSubmitKey);
-  Renderer& entry = Place(keypad, "Entry", Quad(BoxOver(kEntry).Size()), BoxOver(kEntry).Center() * Vec3(1, 1, 0) +
-                                                                             Vec3(0, 0, -0.006F));
+  Renderer& entry = Place(keypad, "Entry", Quad(BoxOver(kEntry).Size()),
+                          BoxOver(kEntry).Center() * Vec3(1, 1, 0) + Vec3(0, 0, -0.006F));
   entry.material = UnlitMaterial(nullptr, Blend::Alpha);
   computer.passwordLabel = entry;
   computer.paintPassword = [](std::string_view digits) { return MakeTexture(PaintEntry(std::string(digits))); };

@@ -61,9 +61,11 @@ void Avatar(Painter& p, Vec2 centre, float radius, bool julie, bool grownUp = tr
   } else {
     p.Fill(Path::Polygon({{-14, 20}, {-12, 8}, {12, 8}, {14, 20}}), kKimsBow);
     p.Circle({0, -3}, 9, skin);
-    p.Fill(Path::Polygon({{-11, 4}, {-11, -8}, {-6, -13}, {6, -13}, {11, -8}, {11, 4}, {8, 4}, {8, -6}, {-8, -6}, {-8, 4}}),
+    p.Fill(Path::Polygon(
+               {{-11, 4}, {-11, -8}, {-6, -13}, {6, -13}, {11, -8}, {11, 4}, {8, 4}, {8, -6}, {-8, -6}, {-8, 4}}),
            Ink);
-    p.Fill(Path::Polygon({{6, -12}, {15, -17}, {15, -7}}), kKimsBow).Fill(Path::Polygon({{6, -12}, {1, -19}, {0, -9}}), kKimsBow);
+    p.Fill(Path::Polygon({{6, -12}, {15, -17}, {15, -7}}), kKimsBow)
+        .Fill(Path::Polygon({{6, -12}, {1, -19}, {0, -9}}), kKimsBow);
   }
   p.Pop();
 }
@@ -120,7 +122,8 @@ void BuildingSign(Painter& p, Vec2 topLeft, int litFloorFromBottom, bool litOnLe
   for (int floor = 1; floor <= 5; ++floor) {
     for (int side = 0; side < 2; ++side) {
       const bool lit = floor == litFloorFromBottom && (side == 0) == litOnLeft;
-      p.Rectangle({7 + 18.0F * float(side), 60 - 11.0F * float(floor) - 2}, {12, 7}, lit ? kJuliesCoat : Rgb(0x9fb2bf), 1);
+      p.Rectangle({7 + 18.0F * float(side), 60 - 11.0F * float(floor) - 2}, {12, 7}, lit ? kJuliesCoat : Rgb(0x9fb2bf),
+                  1);
     }
   }
   p.Pop();
@@ -141,7 +144,8 @@ void Profile(Painter& p, bool julie) {
   p.Text(julie ? "Floor 3" : "Floor 5", {71, 150}, {.size = 11, .color = kQuiet, .align = Centre});
   BuildingSign(p, {49, 172}, julie ? 3 : 5, true);
   p.Text("neighbours", {71, 246}, {.size = 10, .color = kQuiet, .align = Centre});
-  for (int i = 0; i < 4; ++i) p.Circle({32 + 26.0F * float(i), 272}, 10, std::array{Sage, Sky, Peach, Lilac}[size_t(i)]);
+  for (int i = 0; i < 4; ++i)
+    p.Circle({32 + 26.0F * float(i), 272}, 10, std::array{Sage, Sky, Peach, Lilac}[size_t(i)]);
 }
 
 /// The feed's page before anything has happened: neighbours' small news.
@@ -237,7 +241,8 @@ Image PaintStickyNote() {
 
 Image PaintBadge() {
   Painter p({30, 30}, 64);
-  p.Circle({15, 15}, 13, Red).Text("1", {15, 15}, {.size = 17, .color = White, .align = Centre, .anchor = Middle, .bold = true});
+  p.Circle({15, 15}, 13, Red)
+      .Text("1", {15, 15}, {.size = 17, .color = White, .align = Centre, .anchor = Middle, .bold = true});
   return p.Finish();
 }
 
@@ -334,7 +339,8 @@ Image PaintJulieSeesThePost() {
   TopBar(p, "Julie");
   Profile(p, true);
   p.Rectangle({142, 44}, {406, 20}, Rgb(0xfff1c9), 6);
-  p.Text("Kim, floor 5, tagged you in a photo", {345, 54}, {.size = 11, .color = kText, .align = Centre, .anchor = Middle});
+  p.Text("Kim, floor 5, tagged you in a photo", {345, 54},
+         {.size = 11, .color = kText, .align = Centre, .anchor = Middle});
   KimsPost(p, {142, 72}, true);
   return p.Finish();
 }

@@ -66,7 +66,8 @@ void solutions::JulieAndKim(Solver& player) {
   }
   if (kim == KimStep::Fight) moves.emplace_back([&] { TakeTheFamilyUp(player); });
   // Kim may post before her photograph from the roof; Julie sees it only after.
-  if (!posted && kim >= KimStep::Fight && kim <= KimStep::Roof) moves.emplace_back([&] { PostFromKimsComputer(player); });
+  if (!posted && kim >= KimStep::Fight && kim <= KimStep::Roof)
+    moves.emplace_back([&] { PostFromKimsComputer(player); });
   if (posted && julie == JulieStep::Computer && kim == KimStep::Roof) {
     moves.emplace_back([&] { ReadOnJuliesComputer(player); });
   }
