@@ -14,7 +14,6 @@ namespace ondrevo {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 class JulieAndKim : public GameTest {
  protected:

@@ -45,17 +45,17 @@ constexpr Vec3 kKimGoesTo{3.9F, 0, 5.7F};
 // Outside the power box corner, in its frame. Its z = 0 edge meets the bar's x = 0 edge at the seam.
 constexpr Spot kKimWaits = OnFloor(5.4F, 1.9F, 180);
 constexpr Vec3 kKimMeetsJulie{5.4F, 0, 0.45F};
-constexpr Spot kJulieWaits = OnFloor(6.05F, 2.75F, 200);
-constexpr Spot kMumWaits = OnFloor(5.2F, 3.2F, 190);
+constexpr Spot kJulieWaits = OnFloor(5.3F, 3.45F, 200);
+constexpr Spot kMumWaits = OnFloor(5.95F, 2.8F, 195);
 // Julie's flat.
-constexpr Spot kMumAtHome = OnFloor(2.4F, 2.2F, 0);
-constexpr Spot kJulieBehindMum = OnFloor(2.4F, 1.55F, 0);
+constexpr Spot kMumAtHome = OnFloor(2.35F, 2.1F, 0);
+constexpr Spot kJulieBehindMum = OnFloor(2.8F, 2.0F, 0);
 constexpr Vec3 kToTheWindow{0, 0, 1};
 constexpr Spot kMumByWindow = OnFloor(2.3F, 3.1F, 200);
 // On the roof, in its frame: by the top of the fire escape.
-constexpr Spot kKimOnRoof = OnFloor(2.5F, 2.7F, 30);
-constexpr Spot kHusbandOnRoof = OnFloor(3.05F, 2.3F, 40);
-constexpr Spot kKidOnRoof = OnFloor(2.85F, 3.2F, 35);
+constexpr Spot kKimOnRoof = OnFloor(2.35F, 2.55F, 35);
+constexpr Spot kHusbandOnRoof = OnFloor(1.85F, 3.0F, 50);
+constexpr Spot kKidOnRoof = OnFloor(2.9F, 2.35F, 40);
 constexpr Vec3 kRoofArrow{3.1F, 0, 1.3F};
 
 MeshRef Wheelchair() {
@@ -71,7 +71,7 @@ MeshRef Wheelchair() {
 
 /// Julie's mother in her wheelchair, which goes wherever she is taken.
 Actor MumInChair(const StepStage& step, const Site& site, const Spot& spot) {
-  Actor mum = step.Person(Who::JuliesMother, site, spot, motion::Sit().Looking(0, 10));
+  Actor mum = step.Person(Who::JuliesMother, site, spot, motion::Sit());
   Place(mum.figure.GetObject(), "Wheelchair", Wheelchair(), {0, -0.45F + 0.02F, 0.05F});
   return mum;
 }
@@ -175,9 +175,10 @@ void StageKimsFlat(const StoryStage& kim) {
 void StageJuliesFlat(Scene& scene, const StoryStage& julie, QVJuliesPCController& computer) {
   using namespace spots::julie;
   const StepStage home = julie.Step(JulieStep::Home).OpenWindows({Era::Present}).LookIn();
-  Actor mum = MumInChair(home, kJulieNow, kMumAtHome);
+  // She takes her mother to the window, arm in arm.
+  Actor mum = home.Person(Who::JuliesMother, kJulieNow, kMumAtHome, motion::Stand().Looking(0, 5));
   Actor her = home.Person(Who::Julie, kJulieNow, kJulieBehindMum,
-                          motion::Stand().With([](Pose& pose) { pose.Hands(InRoom(0.2F, 0.92F, 0.38F)); }));
+                          motion::Stand().With([](Pose& pose) { pose.Left(InRoom(-0.1F, 1.0F, 0.3F)); }));
   auto& window = julie.Need<QVJulieWindowPresentTapped>();
   window.julieObject = her.figure.GetObject();
   window.julieMomObject = mum.figure.GetObject();
@@ -193,8 +194,9 @@ void StageJuliesFlat(Scene& scene, const StoryStage& julie, QVJuliesPCController
 
   const StepStage atDesk = julie.Step(JulieStep::Computer).OpenWindows({Era::Present}).LookIn();
   Actor typing = atDesk.Person(Who::Julie, kJulieNow, kDeskChair, motion::Type().Sitting());
-  Actor waiting = atDesk.Person(Who::JuliesMother, kJulieNow, kMumByWindow, motion::Sit().Looking(-20, 10));
-  Renderer& chair = atDesk.Thing(kJulieNow, Wheelchair(), kMumByWindow.Up(-0.43F));
+  // In her rocking chair, which goes with her when they go down.
+  Actor waiting = atDesk.Person(Who::JuliesMother, kJulieNow, kMothersChair, motion::Sit().Looking(-30, 0));
+  Renderer& chair = *kJulieNow.Root().Find("Mother's Chair")->Get<Renderer>();
   waiting.Tap("Collider - 3 - Julie Mom - {}");
   static_cast<void>(typing);
   computer.julieHide = typing.Hide();
@@ -296,7 +298,8 @@ void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
   FramePhoto(scene, "3-0-0", building.FrameOf(Quarter::Bar), {{1.65F, 1.05F, 9.6F}, {1.65F, 0.75F, 5.2F}, 22});
   FramePhoto(scene, "3-0-1", building.FrameOf(Quarter::Julie), {{3.7F, 1.55F, 3.75F}, {2.2F, 0.85F, 2.6F}, 55});
   // The two halves of the seam, both in the bar's frame: Julie alone, and Kim come to her from the other side.
-  const Framing seam{{0.1F, 1.05F, 10.2F}, {0.05F, 0.8F, 5.3F}, 24};
+  // From the bar's side, so that the lamp on the seam stands out of the picture.
+  const Framing seam{{2.3F, 1.1F, 9.1F}, {-0.15F, 0.85F, 5.1F}, 26};
   FramePhoto(scene, "3-1-0", building.FrameOf(Quarter::Bar), seam);
   Object& glide = FramePhoto(scene, "3-1-1", building.FrameOf(Quarter::Bar), seam);
   reunion.photoCamera = glide;
@@ -320,7 +323,7 @@ void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
                    {.sceneHolder = &girls, .floors = {0, 0, 0, 2, 0, 0}});
 
   // The roof: the child Kim with her kite then, and her own family under one now.
-  const Framing roof{{6.8F, 1.5F, 7.6F}, {2.6F, 1.2F, 2.5F}, 34};
+  const Framing roof{{5.9F, 2.1F, 6.6F}, {2.4F, 0.95F, 2.6F}, 32};
   FramePair(scene, "4-1", Quarter::RoofAccess, roof);
   Object& kite = kRoofThen.Root().AddChild("Photograph 4-1-0");
   Figure& child =

@@ -31,7 +31,7 @@ using namespace pages;
 /// The screen's size in the world, and how far from it its camera hangs.
 constexpr Vec2 kScreenSize{0.56F, 0.35F};
 constexpr float kScreenHeight = 0.34F;
-constexpr float kCameraDistance = 0.62F;
+constexpr float kCameraDistance = 0.6F;
 
 /// The monitor, facing +z, with its screen dark: the pages are laid over it.
 Model Monitor(Color body) {
@@ -77,7 +77,7 @@ Screen AddScreen(Object& monitor, int index, const TextureRef& picture, float li
 Object& AddScreenCamera(Object& monitor, OilPaintEffect*& oilPaint) {
   Object& object = monitor.AddChild("Screen Camera", {0, kScreenHeight, kCameraDistance}, {0, 180, 0});
   auto& camera = object.Add<Camera>();
-  camera.fieldOfView = 38;
+  camera.fieldOfView = 35;
   camera.nearPlane = 0.05F;
   camera.layers = layers::kWorldOnly;
   object.Add<PostProcessLayer>();
@@ -99,7 +99,7 @@ QVKimsPCController& BuildKimsComputer(Scene& scene) {
   Object& monitor = AddMonitor(Quarter::Kim, spots::kim::kComputer, Coral);
   // Her reminder to herself, on the frame: where the phone is that knows the code.
   static const TextureRef kNote = MakeTexture(PaintStickyNote);
-  Place(monitor, "Note", Quad({0.08F, 0.08F}), {-0.255F, 0.4F, 0.003F}, 0).material = UnlitMaterial(kNote);
+  Place(monitor, "Note", Quad({0.08F, 0.08F}), {0.255F, 0.42F, 0.003F}, 0).material = UnlitMaterial(kNote);
 
   auto& computer = monitor.Add<QVKimsPCController>();
   computer.postProcessingVolume = scene.Single<QVGameManager>().postProcessingVolume;

@@ -261,8 +261,8 @@ Image Desktop(Color top, Color bottom, bool julie) {
     p.Rectangle(at - Vec2(24), Vec2(48), color, 10);
     p.Text(label, at + Vec2(0, 38), {.size = 11, .color = White, .align = Centre});
   };
-  other({80, 210}, Rgb(0x6f8fb0), julie ? "recipes" : "drawings");
-  other({80, 300}, Rgb(0x8bab6a), "photos");
+  other({80, 200}, Rgb(0x6f8fb0), julie ? "recipes" : "drawings");
+  other({80, 276}, Rgb(0x8bab6a), "photos");
   p.Rectangle({0, 330}, {560, 20}, WithAlpha(Ink, 0.4F));
   p.Text(julie ? "Julie" : "Kim", {548, 340}, {.size = 11, .color = White, .align = Right, .anchor = Middle});
   return p.Finish();

@@ -25,7 +25,9 @@ inline constexpr Area kBadgeArea{{98, 52}, {30, 30}};
 inline constexpr Area kPostButton{{414, 296}, {110, 36}};
 /// The keys 1 to 9, in rows from the top.
 constexpr Area KeyOf(int digit) {
-  return {{306 + 64 * float((digit - 1) % 3), 106 + 60 * float((digit - 1) / 3)}, {56, 52}};
+  const int row = (digit - 1) / 3;
+  const int column = (digit - 1) % 3;
+  return {{306 + 64 * float(column), 106 + 60 * float(row)}, {56, 52}};
 }
 
 Image PaintKeypad();
