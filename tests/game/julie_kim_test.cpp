@@ -102,6 +102,8 @@ struct Keypad {
   Device device;
 };
 
+void PrintTo(const Keypad& keypad, std::ostream* out) { *out << keypad.name; }
+
 class KimsKeypad : public JulieAndKim, public testing::WithParamInterface<Keypad> {};
 
 TEST_P(KimsKeypad, RefusesAWrongCodeAndAFifthDigitAndClears) {
