@@ -64,16 +64,37 @@ class JulieAndKim : public GameTest {
   }
 };
 
-/// The seed chooses which girl is found first, the roof's state, and the order of the two stories' middles.
-class JulieAndKimBySeed : public JulieAndKim, public testing::WithParamInterface<std::uint32_t> {};
+struct Playthrough {
+  const char* name;
+  Device device;
+  /// Chooses which girl is found first, and the order of the two stories' middles.
+  std::uint32_t seed;
+  /// Of the roof and Kim's floor, when the family goes up.
+  int roofState;
+};
 
-TEST_P(JulieAndKimBySeed, IsPlayedToItsFinishFromItsPresetSave) {
-  options.seed = GetParam();
+void PrintTo(const Playthrough& play, std::ostream* out) { *out << play.name; }
+
+class JulieAndKimPlaythrough : public JulieAndKim, public testing::WithParamInterface<Playthrough> {};
+
+TEST_P(JulieAndKimPlaythrough, IsPlayedToItsFinishFromItsPresetSave) {
+  options.device = GetParam().device;
+  options.seed = GetParam().seed;
   Begin();
+  PlayUntil([] { return StepOf(StoryId::Kim) >= KimStep::Fight; });
+  if (StepOf(StoryId::Kim) == KimStep::Fight) {
+    Turn(kKimsRoof, GetParam().roofState);
+    Turn(kKimsFloor, GetParam().roofState);
+  }
   PlayToTheEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(, JulieAndKimBySeed, testing::Values(1U, 2U, 3U, 4U, 5U, 6U));
+INSTANTIATE_TEST_SUITE_P(
+    , JulieAndKimPlaythrough,
+    testing::Values(Playthrough{"Mouse1Roof0", Device::Mouse, 1, 0}, Playthrough{"Mouse2Roof1", Device::Mouse, 2, 1},
+                    Playthrough{"Mouse3Roof0", Device::Mouse, 3, 0}, Playthrough{"Mouse4Roof1", Device::Mouse, 4, 1},
+                    Playthrough{"PadRoof1", Device::Pad, 5, 1}, Playthrough{"TouchRoof0", Device::Touch, 6, 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(JulieAndKim, CanBeLeftAndContinuedAtEveryStepThatSaves) {
   Begin();

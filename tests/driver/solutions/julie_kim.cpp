@@ -31,9 +31,11 @@ void ReadOnJuliesComputer(Solver& player) {
 }
 
 void TakeTheFamilyUp(Solver& player) {
-  const int state = player.Choose(2);
-  player.Turn(kKimsRoof, state);
-  player.Turn(kKimsFloor, state);
+  if (!AreKimAndRoofAligned()) {
+    const int state = player.Choose(2);
+    player.Turn(kKimsRoof, state);
+    player.Turn(kKimsFloor, state);
+  }
   player.LookIn("Look In Kim Present");
   player.Select("Collider - 4 - Kim - 1");
   player.Select("Path Arrow - 4 - Kim - 1");
