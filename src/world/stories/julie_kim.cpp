@@ -100,7 +100,9 @@ void StagePlay(const StoryStage& julie, const StoryStage& kim) {
   kim.Need<QVStory4OnStart>().kimKidFightScript = script;
 
   const StepStage alone = julie.Step(JulieStep::AfterFight).RevealsPhoto();
-  Tappable left = YoungJulieLeft(alone).Tap("Collider - 3 - Julie Past - {}");
+  // She looks after Kim as she goes.
+  Tappable left = alone.Person(Who::Julie, kBarThen, Spot{kJulieLeft.position, 65}, motion::Sad())
+                      .Tap("Collider - 3 - Julie Past - {}");
   QVHelperIconController& icon = AddHintIcon(left.GetObject(), left.GetCollider().center + kUp * 1.0F);
   icon.shouldBeVisibleOnStepStart = false;
   if (auto* gate = dynamic_cast<QVColliderDepends*>(&left.Gate())) gate->helperIcons.push_back(&icon);
@@ -296,7 +298,8 @@ void StageReunion(const StoryStage& julie, const StoryStage& kim) {
 void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
   auto& building = scene.Single<Building>();
   FramePhoto(scene, "3-0-0", building.FrameOf(Quarter::Bar), {{1.65F, 1.05F, 9.6F}, {1.65F, 0.75F, 5.2F}, 22});
-  FramePhoto(scene, "3-0-1", building.FrameOf(Quarter::Julie), {{3.7F, 1.55F, 3.75F}, {2.2F, 0.85F, 2.6F}, 55});
+  // From the back of the room: the two at the window, and the street beyond it.
+  FramePhoto(scene, "3-0-1", building.FrameOf(Quarter::Julie), {{0.55F, 1.55F, 0.7F}, {2.6F, 1.1F, 3.0F}, 48});
   // The two halves of the seam, both in the bar's frame: Julie alone, and Kim come to her from the other side.
   // From the bar's side, so that the lamp on the seam stands out of the picture.
   const Framing seam{{2.3F, 1.1F, 9.1F}, {-0.15F, 0.85F, 5.1F}, 26};
