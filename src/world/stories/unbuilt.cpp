@@ -1,5 +1,4 @@
 #include "core/game.h"
-#include "engine/render/effects.h"
 #include "engine/scene/scene.h"
 #include "world/stories/stories.h"
 
@@ -18,7 +17,6 @@ void Fill(Link<T>& link, U& standIn) {
 }  // namespace
 
 void StandInForUnbuiltStories(Scene& scene) {
-  auto& game = scene.Single<QVGameManager>();
   auto& stories = scene.Single<QVStoriesManager>();
   Object& nothing = scene.AddObject("Unbuilt");
   for (auto* link : {&stories.leakyAirCon, &stories.NotleakyAirCon}) {
