@@ -233,9 +233,9 @@ void StageComputers(const StoryStage& julie, const StoryStage& kim) {
     return Bounds{monitor.min + spot.position, monitor.max + spot.position};
   };
   for (int step = KimStep::Fight; step <= KimStep::Done; ++step)
-    kim.Step(step).Tap("Collider - 4 - Kim PC - {}", kKimNow, around(spots::kim::kComputer));
+    kim.Step(step).Tap("Collider - 4 - Kim PC - {}", kKimNow, around(kKimsMonitor));
   for (int step = JulieStep::Computer; step <= JulieStep::Done; ++step) {
-    Tappable pc = julie.Step(step).Tap("Collider - 3 - Julie PC - {}", kJulieNow, around(spots::julie::kComputer));
+    Tappable pc = julie.Step(step).Tap("Collider - 3 - Julie PC - {}", kJulieNow, around(kJuliesMonitor));
     if (step == JulieStep::Computer) pc.Hint();
   }
 }

@@ -31,7 +31,7 @@ using namespace pages;
 /// The screen's size in the world, and how far from it its camera hangs.
 constexpr Vec2 kScreenSize{0.56F, 0.35F};
 constexpr float kScreenHeight = 0.34F;
-constexpr float kCameraDistance = 0.6F;
+constexpr float kCameraDistance = 0.68F;
 
 /// The monitor, facing +z, with its screen dark: the pages are laid over it.
 Model Monitor(Color body) {
@@ -96,10 +96,10 @@ Object& AddMonitor(Quarter flat, Spot spot, Color body) {
 }  // namespace
 
 QVKimsPCController& BuildKimsComputer(Scene& scene) {
-  Object& monitor = AddMonitor(Quarter::Kim, spots::kim::kComputer, Coral);
+  Object& monitor = AddMonitor(Quarter::Kim, kKimsMonitor, Coral);
   // Her reminder to herself, on the frame: where the phone is that knows the code.
   static const TextureRef kNote = MakeTexture(PaintStickyNote);
-  Place(monitor, "Note", Quad({0.08F, 0.08F}), {0.255F, 0.42F, 0.003F}, 0).material = UnlitMaterial(kNote);
+  Place(monitor, "Note", Quad({0.065F, 0.065F}), {0.3F, 0.46F, -0.011F}, 0).material = UnlitMaterial(kNote);
 
   auto& computer = monitor.Add<QVKimsPCController>();
   computer.postProcessingVolume = scene.Single<QVGameManager>().postProcessingVolume;
@@ -154,7 +154,7 @@ QVKimsPCController& BuildKimsComputer(Scene& scene) {
 }
 
 QVJuliesPCController& BuildJuliesComputer(Scene& scene, QVKimsPCController& kims) {
-  Object& monitor = AddMonitor(Quarter::Julie, spots::julie::kComputer, Cream);
+  Object& monitor = AddMonitor(Quarter::Julie, kJuliesMonitor, Cream);
   auto& computer = monitor.Add<QVJuliesPCController>();
   computer.kimsPCController = kims;
   computer.postProcessingVolume = scene.Single<QVGameManager>().postProcessingVolume;
