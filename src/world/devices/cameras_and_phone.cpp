@@ -9,6 +9,7 @@
 #include "scenery/shake_object.h"
 #include "scenery/water_color_painting_image_effect.h"
 #include "screens/hud_control.h"
+#include "stories/afternoon/computers.h"
 #include "stories/devices/power_boxes.h"
 #include "stories/devices/security_cameras.h"
 #include "world/building/building.h"
@@ -27,7 +28,6 @@ using namespace palette;
 constexpr Color kRecording = Rgb(0xff4a3a);
 constexpr Color kReadout = Rgb(0xf2fff4);
 constexpr Vec2 kPhoneScreen{0.165F, 0.33F};
-constexpr std::string_view kKimsCode = "7319";
 
 /// About its swivel, looking along +z. The hood is in the colour of the box that powers it.
 Model CameraHead(Color hood) {
@@ -130,7 +130,7 @@ Image PaintPhoneScreen() {
   p.Rectangle({6, 62}, {88, 84}, White, 7).Circle({16, 73}, 4, Coral);
   p.Text("Note to self", {24, 68}, {.size = 8, .color = Slate, .bold = true});
   p.Text("Kim! Your computer\npasscode is", {50, 83}, {.size = 8.2F, .color = Ink, .align = Centre});
-  p.Text(kKimsCode, {50, 103}, {.size = 31, .color = Red, .align = Centre, .bold = true});
+  p.Text(QVKimsPCController::kCode, {50, 103}, {.size = 31, .color = Red, .align = Centre, .bold = true});
   return p.Rectangle({78, 5}, {14, 6}, WithAlpha(White, 0.4F), 1.5F).Rectangle({78, 5}, {4, 6}, Red, 1.5F).Finish();
 }
 

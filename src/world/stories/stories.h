@@ -13,6 +13,7 @@ void StageLeroyAndDennis(Scene& scene);
 void StageCarrie(Scene& scene);
 void StageMay(Scene& scene);
 void StageJohn(Scene& scene);
+void StageJulieAndKim(Scene& scene);
 
 /// Stands in for what the managers need of stories that are not staged yet.
 void StandInForUnbuiltStories(Scene& scene);

@@ -1,24 +1,9 @@
 #include "core/game.h"
-#include "engine/render/effects.h"
 #include "engine/scene/scene.h"
 #include "world/stories/stories.h"
 
 namespace ondrevo {
 namespace {
-
-struct NoKimsComputer final : Component, KimsComputer {
-  void FacebookIconTapped() override {}
-  void CloseFacebookIconTapped() override {}
-  void KeypadTapped(int /*digit*/) override {}
-  void KeypadClearTapped() override {}
-  void KeypadEnterTapped() override {}
-  void FacebookPostPhotoTapped() override {}
-};
-
-struct NoJuliesComputer final : Component, JuliesComputer {
-  void FacebookIconTapped() override {}
-  void CloseFacebookIconTapped() override {}
-};
 
 template <class T, class U>
 void Fill(Link<T>& link, U& standIn) {
@@ -28,16 +13,10 @@ void Fill(Link<T>& link, U& standIn) {
 }  // namespace
 
 void StandInForUnbuiltStories(Scene& scene) {
-  auto& game = scene.Single<QVGameManager>();
   auto& stories = scene.Single<QVStoriesManager>();
   Object& nothing = scene.AddObject("Unbuilt");
   for (auto* link : {&stories.leakyAirCon, &stories.NotleakyAirCon}) {
     Fill(*link, nothing.AddChild("Unbuilt"));
-  }
-  Fill(game.kimsPCController, nothing.Need<NoKimsComputer>());
-  Fill(game.juliesPCController, nothing.Need<NoJuliesComputer>());
-  for (auto* link : {&game.oilPaintEffectMainCameraKimPC, &game.oilPaintEffectMainCameraJuliePC}) {
-    Fill(*link, nothing.Need<OilPaintEffect>());
   }
 }
 

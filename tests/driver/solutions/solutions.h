@@ -25,5 +25,6 @@ void LeroyAndDennis(Solver& player);
 void Carrie(Solver& player);
 void May(Solver& player);
 void John(Solver& player);
+void JulieAndKim(Solver& player);
 
 }  // namespace ondrevo::solutions

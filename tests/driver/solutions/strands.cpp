@@ -10,6 +10,8 @@ std::span<const Strand> Strands() {
       {"carrie", [] { return Game().gameSectionMorning && !Stories().carrieFinished; }, solutions::Carrie},
       {"may", [] { return Game().gameSectionAfternoon && StepOf(StoryId::May) < MayStep::Done; }, solutions::May},
       {"john", [] { return Game().gameSectionMorning && !Stories().johnFatherFinished; }, solutions::John},
+      {"julie", [] { return StoryOf(StoryId::Julie).storyIsActive && !Stories().julieKimFinished; },
+       solutions::JulieAndKim},
   };
   return kStrands;
 }
