@@ -1,8 +1,8 @@
 #include "stories/morning/dennis_handlers.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/breakable_glass.h"
 #include "engine/time/tween.h"
-#include "scenery/breakable_glass.h"
 #include "scenery/dissolve.h"
 #include "stories/morning/leroy_dennis_story.h"
 
@@ -33,9 +33,9 @@ void QVDennisWindowTapped::Smash() {
   PlaySound("Glass Break");
   breakableWindowObject->SetActive(true);
   doorGlassObject->SetActive(false);
-  auto& glass = *breakableWindowObject->Get<QVBreakableGlass>();
+  auto& glass = *breakableWindowObject->Get<BreakableGlass>();
   glass.Break();
-  After(glass.longestShardLife, [this] { breakableWindowObject->SetActive(false); });
+  After(glass.maxShardLife, [this] { breakableWindowObject->SetActive(false); });
 
   Object& door = *doorObject;
   const auto set = [&door](float angle) {

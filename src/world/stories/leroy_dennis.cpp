@@ -1,8 +1,8 @@
 #include "core/stories_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/render/breakable_glass.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
-#include "scenery/breakable_glass.h"
 #include "scenery/dissolve.h"
 #include "scenery/gestures.h"
 #include "scenery/shake_object.h"
@@ -389,22 +389,17 @@ void StageDennisWindow(Scene& scene, const StoryStage& story) {
       .Outlines({&dennis.renderer, &father.renderer})
       .Hint(opening.Center(0.3F) + kUp * 0.7F);
 
-  // Shards where the door's glass was, in the cell's frame, and in the plane of the left face.
-  Object& shards = cell.object->AddChild("Broken Glass", cell.object->ToLocal(cell.doorGlass->Position()));
-  const Color glass = WithAlpha(Rgb(0xd8eef2), 0.75F);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const float skew = 0.03F * float((row + 2 * column) % 3);
-      Renderer& shard =
-          Place(shards, "Shard", Polygon({{-0.14F, -0.16F + skew}, {0.13F, -0.12F}, {skew, 0.17F}}, glass).Turned(90),
-                {0.02F, 0.3F * float(row - 1), 0.16F * float(column - 1)});
-      shard.material.blend = Blend::Alpha;
-      shard.material.twoSided = true;
-    }
-  }
-  auto& breakable = shards.Add<QVBreakableGlass>();
-  breakable.outwards = {1, 0, 0};
-  breakable.fall = 0.9F;
+  // A copy of the door's glass that the father's blow breaks, left where the pane was when the door stood shut.
+  const Object& pane = *cell.doorGlass;
+  Object& shards = cell.object->AddChild("Broken Glass", cell.object->ToLocal(pane.Position()));
+  shards.SetRotation(pane.Rotation());
+  const Renderer& glass = *pane.Get<Renderer>();
+  shards.Add<Renderer>(glass.mesh, glass.material);
+  auto& breakable = shards.Add<BreakableGlass>();
+  // Out of the flat, across the balcony.
+  breakable.push = shards.ToLocal(shards.Position() + cell.object->Rotation() * Vec3(1.2F, 0, 0));
+  breakable.drop = 0.9F;
+  breakable.maxShardLife = 1.4F;
   shards.SetActive(false);
   window.breakableWindowObject = shards;
 
