@@ -19,5 +19,7 @@ void OpenGreenBox(Solver& player);
 void EnterStreetCamera(Solver& player);
 
 void Jim(Solver& player);
+bool JackIsOpen();
+void Jack(Solver& player);
 
 }  // namespace ondrevo::solutions
