@@ -1,5 +1,6 @@
 #include "world/rooms/jack.h"
 
+#include "controls/look_inside_controller.h"
 #include "core/stories_manager.h"
 #include "engine/scene/scene.h"
 #include "scenery/dissolve.h"
@@ -37,10 +38,13 @@ constexpr Spot kMothersSpot = OnFloor(1.5F, 3, 120);
 constexpr Spot kBesideRadio = OnFloor(2.9F, 1.05F, 200);
 constexpr Spot kMotherByRadio = OnFloor(1.75F, 1.1F, 150);
 constexpr Spot kTrainSpot = OnFloor(2.35F, 2.55F, 40);
+constexpr Spot kShowingTrain = OnFloor(1.55F, 2.3F, 300);
 /// Where the old man stands with a photograph from the shelf, half turned to the window.
 constexpr Spot kWithPhoto = OnFloor(2.45F, 1.05F, 20);
 constexpr Spot kKimBeside = OnFloor(3.1F, 1.3F, -40);
 constexpr Spot kKimVisiting = OnFloor(1.7F, 2.6F, 130);
+/// The present flat's pouffe.
+constexpr Spot kOnPouffe = OnFloor(1.5F, 3.35F, 150);
 /// The side table by his armchair, where the photographs go once he has taken them down.
 constexpr Vec3 kSideTable{0.55F, 0, 2.2F};
 
@@ -66,19 +70,28 @@ Renderer& ByTheChair(Object& parent, size_t index) {
   return Place(parent, "Photograph By The Chair", ShelfPhotograph(index), at, 110);
 }
 
+/// He shows his mother his train.
+void BoyWithTrain(Figure& boy) {
+  boy.Hold(Hand::Both, CachedMesh("jack's train, held", [] { return props::ToyTrain().Turned(90).Up(-0.06F); }));
+}
+
 Actor OldJack(const StepStage& step, const Motion& motion = motion::Sit()) {
   return step.Person(Who::Jack, kFlatNow, kArmchair, motion);
 }
 
-/// The music from Leroy's flat, rising past the floors between to Jack's window when the two are lined up.
-void RisingNotes(const StepStage& step) {
-  const MeshRef note = CachedMesh("music note", [] {
+MeshRef MusicNote() {
+  return CachedMesh("music note", [] {
     const Color ink = palette::Charcoal;
     const Model head = Ellipsoid({0.09F, 0.065F, 0.05F}, ink).Rotated({0, 0, 25});
     const Model stem = Rod({0.075F, 0.02F, 0}, {0.075F, 0.36F, 0}, 0.016F, ink);
     const Model flag = Rod({0.075F, 0.36F, 0}, {0.18F, 0.26F, 0}, 0.016F, ink);
     return (head + stem + flag).Scaled(2.2F).Glowing(0.3F);
   });
+}
+
+/// The music from Leroy's flat, rising past the floors between to Jack's window when the two are lined up.
+void RisingNotes(const StepStage& step) {
+  const MeshRef note = MusicNote();
   Object& column = step.At(kLeroyThen).AddChild("Rising Notes");
   const Vec3 from = OpeningsOf(Quarter::Leroy).front().Center(0.45F) + kUp * 0.3F;
   constexpr int kNotes = 6;
@@ -103,44 +116,75 @@ void RisingNotes(const StepStage& step) {
 }
 
 /// The past window's lower sash, which peeks up with the music and then stays up.
-void BuildPastWindow(const StoryStage& story, QVStory8OnStart& script) {
+void BuildPastWindow(Scene& scene, const StoryStage& story, QVStory8OnStart& script) {
   const Opening& opening = OpeningsOf(Quarter::Jack).front();
+  const float half = opening.Height() / 2;
+  const auto sashOver = [&opening](Patch glass, float out) {
+    return ToFace(Glazing(glass, out - 0.015F) + Border(glass.Grown(0.03F), 0.07F, out, palette::White), Face::Right);
+  };
+  const float inner = opening.from + 0.05F;
+  const float outer = opening.to - 0.05F;
+  Renderer& upper = Place(kFlatThen.Root(), "Jack's Upper Sash", CachedMesh("jack's upper sash", [&] {
+                            return sashOver({inner, outer, opening.bottom + half + 0.02F, opening.top - 0.05F}, -0.06F);
+                          }));
   // The sash's local z is the quarter's up, so that the window rises as the controller moves it.
   Object& holder = kFlatThen.Root().AddChild("Jack's Sash", {}, {-90, 0, 0});
-  const MeshRef lower = CachedMesh("jack's sash", [&opening] {
-    const float half = opening.Height() / 2;
-    const Patch glass{opening.from + 0.04F, opening.to - 0.04F, opening.bottom + 0.04F, opening.bottom + half};
-    return ToFace(Glazing(glass, -kGlassDepth + 0.015F) + Border(glass.Grown(0.03F), 0.06F, -0.03F, palette::Cream),
-                  Face::Right);
-  });
-  Renderer& sash = Place(holder, "Jack's Sash Leaf", lower);
+  Renderer& sash = Place(holder, "Jack's Sash Leaf", CachedMesh("jack's sash", [&] {
+                           return sashOver({inner, outer, opening.bottom + 0.05F, opening.bottom + half}, -0.02F);
+                         }));
   sash.GetObject().SetLocalEuler({90, 0, 0});
-  sash.material.blend = Blend::Alpha;
+  for (Renderer* glazed : {&upper, &sash}) {
+    glazed->material.blend = Blend::Alpha;
+    scene.Single<Building>().LookIn(Quarter::Jack)->renderersToShowHidePast.push_back(glazed);
+  }
 
   auto& controller = story.Need<QVJackWindowPastController>();
   controller.windowObject = sash.GetObject();
   controller.windowClosedPosition = {0, 0, 0};
-  controller.windowPeekPosition = {0, 0, 0.28F};
-  controller.windowOpenPosition = {0, 0, opening.Height() / 2 - 0.05F};
+  controller.windowPeekPosition = {0, 0, 0.45F};
+  controller.windowOpenPosition = {0, 0, half - 0.08F};
   script.jackWindowPastController = controller;
   story.Need<QVJackWindowPastTapped>().jackWindowPastController = controller;
 
-  const StepStage step = story.Step(JackStep::BrokenRadio);
+  const StepStage step = story.Step(JackStep::BrokenRadio).OpenWindows({Era::Past});
   Tappable window = step.Tap("Collider - 8 - Window Past - 3", kFlatThen, BoxOver(opening));
   window.Outlines({&sash}).Hint(opening.Center(0.3F) + kUp * 0.9F);
   controller.windowCollider = window.GetCollider();
   RisingNotes(step);
 }
 
+/// Once the window is open the music comes in, and floats about the room while they dance.
+void NotesInTheRoom(const StepStage& step) {
+  Object& air = step.At(kFlatThen).AddChild("Notes In The Room");
+  constexpr float kSeconds = 6;
+  Clip drifting;
+  for (int i = 0; i < 4; ++i) {
+    const float along = 1.1F + 0.5F * float(i);
+    const Vec3 from{along, 1.9F, 4.1F};
+    const Vec3 to{along + (i % 2 == 0 ? 0.4F : -0.4F), 2.5F, 1.2F};
+    Object& one = Place(air, "Note", MusicNote(), from).GetObject();
+    one.SetLocalScale(Vec3(0.6F));
+    const float phase = float(i) / 4;
+    const float end = kSeconds * (1 - phase);
+    const auto at = [&](float share) { return from + (to - from) * share; };
+    drifting.Move(one, {{0, at(phase)},
+                        {end, to, Ease::Linear},
+                        {end + 0.01F, from, Ease::Linear},
+                        {kSeconds, at(phase), Ease::Linear}});
+    drifting.Show(one, {{0, true}, {end - 0.2F, false}, {end + 0.2F, true}});
+  }
+  air.Add<Animator>().AddState("Drift", std::move(drifting.Loop()));
+}
+
 void StageChildhood(const StoryStage& story) {
   const MeshRef train = CachedMesh("jack's train", [] { return props::ToyTrain(); });
 
   const StepStage window = story.Step(JackStep::Window).OpenWindows().LookIn();
-  window.Person(Who::Jack, kFlatThen, kTrainSpot.Beside(0.45F, 0, 200), motion::Crouch().Looking(-20, 25))
-      .Tap("Collider - 8 - Jack Past - {}");
+  Actor boy = window.Person(Who::Jack, kFlatThen, kShowingTrain, motion::Hold().Looking(-15, 10));
+  BoyWithTrain(boy.figure);
+  boy.Tap("Collider - 8 - Jack Past - {}");
   window.Person(Who::JacksMother, kFlatThen, kArmchair, motion::Read().Sitting())
       .Tap("Collider - 8 - Jack Mother Past - {}");
-  window.Thing(kFlatThen, train, kTrainSpot);
 
   auto& plane = story.Need<QVJackRedPlanePastTapped>();
   plane.cameraTarget = ViewOf(kFlatThen, Face::Right, 15);
@@ -187,6 +231,7 @@ void StageRadioAndDance(Scene& scene, const StoryStage& story) {
 
   story.Need<QVJackDancingPastTapped>().cameraTarget = {kJacksFloor, 9, 1, -100, 0, 170};
   const StepStage dance = story.Step(JackStep::Dance).OpenWindows().LookIn();
+  NotesInTheRoom(dance);
   const Motion together = motion::DanceTogether();
   dance.Person(Who::Jack, kFlatThen, kDanceFloor, together).TapWithoutGesture("Collider - 8 - Jack Past - {}").Hint();
   dance.Person(Who::JacksMother, kFlatThen, kDanceFloor.Beside(motion::kEmbraceDistance, 0, 180), together)
@@ -304,7 +349,7 @@ void StagePresent(Scene& scene, const StoryStage& story, QVStory8OnStart& script
 
   const StepStage done = story.Step(JackStep::Done).OpenWindows().LookIn();
   OldJack(done, motion::Laugh().Sitting()).Tap("Collider - 8 - Jack Present - {}").Hint();
-  done.Person(Who::Kim, kFlatNow, kKimVisiting, motion::Talk());
+  done.Person(Who::Kim, kFlatNow, kOnPouffe, motion::Drink(Prop::Mug).Sitting(0.42F));
   const StepStage over = story.Step(JackStep::Over).OpenWindows().LookIn();
   OldJack(over, motion::Slump());
   (void)scene;
@@ -352,7 +397,7 @@ void Dress(Scene& scene, QVStory8OnStart& script) {
 
 void FramePhotos(Scene& scene) {
   // Through the picture window, with the plane on the wall and the shelf behind them.
-  const Framing room{{1.95F, 1.55F, 10.2F}, {1.8F, 1.1F, 2}, 24};
+  const Framing room{{1.95F, 2.1F, 10.6F}, {1.85F, 0.95F, 2.1F}, 24};
   FramePair(scene, "8-0", Quarter::Jack, room);
   const Framing shelf{{2.3F, 1.5F, 9.4F}, {2.3F, 1.2F, 1.4F}, 22};
   FramePair(scene, "8-1", Quarter::Jack, shelf);
@@ -361,12 +406,16 @@ void FramePhotos(Scene& scene) {
 
   // The clue: the boy and his mother, in the flat where the old man now sits.
   Object& clue = kFlatThen.Root().AddChild("Photograph 8-0-0");
-  AddFigure(clue, Past(Who::Jack), kTrainSpot.Beside(0.45F, 0, 200).position, 200)
-      .Idle(motion::Crouch().Looking(-20, 25));
+  BoyWithTrain(AddFigure(clue, Past(Who::Jack), kShowingTrain.position, kShowingTrain.yaw)
+                   .Idle(motion::Hold().Looking(-15, 10)));
   AddFigure(clue, Past(Who::JacksMother), kArmchair.position, kArmchair.yaw).Idle(motion::Read().Sitting());
-  Place(clue, "Train", props::ToyTrain(), kTrainSpot.position, kTrainSpot.yaw);
   StageCachedPhoto(scene, "8-0-0", scene.Single<Building>().FrameOf(Quarter::Jack), room,
-                   {.sceneHolder = &clue, .floors = {0, 0, 0, 0, 0, 0}, .isDayTime = true});
+                   {.sceneHolder = &clue, .floors = {0, 0, 0, 0, 0, 0}, .isDayTime = true, .prepare = [] {
+                      // Seen through the open window, as in the old man's photograph.
+                      for (Renderer* pane : Scene::Get().Single<Building>().CellOf(Quarter::Jack, Era::Past).panes)
+                        pane->enabled = false;
+                      Scene::Get().Single<QVJackWindowPastController>().LockWindowInOpenPositionFromSave();
+                    }});
 }
 
 }  // namespace
@@ -377,7 +426,7 @@ void StageJack(Scene& scene) {
   story.Finish<QVJackStoryFinished>();
   auto& script = story.Need<QVStory8OnStart>();
   Dress(scene, script);
-  BuildPastWindow(story, script);
+  BuildPastWindow(scene, story, script);
   StageChildhood(story);
   StageRadioAndDance(scene, story);
   StageGrownUp(story, script);
