@@ -19,15 +19,19 @@ class Jack : public GameTest {
   static QVStory8OnStart& Script() { return *OnHead<QVStory8OnStart>(StoryId::Jack); }
 };
 
-/// Leroy's floor and Jack's, as the player lines them up for the window.
+/// Leroy's floor and Jack's, as the player lines them up for the window, and how the rest is played.
 struct Alignment {
   int leroy, jack;
   std::uint32_t seed;
+  const char* platform = "windows";
+  Device device = Device::Mouse;
 };
 
 class JackInEveryAlignment : public Jack, public testing::WithParamInterface<Alignment> {};
 
 TEST_P(JackInEveryAlignment, IsPlayedFromItsPresetToItsLastStep) {
+  PlayOn(GetParam().platform);
+  options.device = GetParam().device;
   options.seed = GetParam().seed;
   StartFrom(&QVGameLoadSaveDebug::CreateJackSave);
   PlayUntil(JackStep::BrokenRadio);
@@ -51,11 +55,12 @@ TEST_P(JackInEveryAlignment, IsPlayedFromItsPresetToItsLastStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, JackInEveryAlignment,
-                         testing::Values(Alignment{1, 0, 1}, Alignment{2, 1, 2}, Alignment{1, 0, 3},
-                                         Alignment{2, 1, 4}),
+                         testing::Values(Alignment{1, 0, 1}, Alignment{2, 1, 2},
+                                         Alignment{1, 0, 3, "android", Device::Touch},
+                                         Alignment{2, 1, 4, "switch", Device::Pad}),
                          [](const auto& info) {
-                           return fmt::format("Leroy{}Jack{}Seed{}", info.param.leroy, info.param.jack,
-                                              info.param.seed);
+                           return fmt::format("Leroy{}Jack{}Seed{}On{}", info.param.leroy, info.param.jack,
+                                              info.param.seed, info.param.platform);
                          });
 
 TEST_F(Jack, CanBeLeftAndContinuedAtEveryStep) {

@@ -119,7 +119,7 @@ void RisingNotes(const StepStage& step) {
 void BuildPastWindow(Scene& scene, const StoryStage& story, QVStory8OnStart& script) {
   const Opening& opening = OpeningsOf(Quarter::Jack).front();
   const float half = opening.Height() / 2;
-  const auto sashOver = [&opening](Patch glass, float out) {
+  const auto sashOver = [](Patch glass, float out) {
     return ToFace(Glazing(glass, out - 0.015F) + Border(glass.Grown(0.03F), 0.07F, out, palette::White), Face::Right);
   };
   const float inner = opening.from + 0.05F;
