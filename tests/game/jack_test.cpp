@@ -25,6 +25,7 @@ struct Alignment {
   std::uint32_t seed;
   const char* platform = "windows";
   Device device = Device::Mouse;
+  int fps = 60;
 };
 
 class JackInEveryAlignment : public Jack, public testing::WithParamInterface<Alignment> {};
@@ -32,6 +33,7 @@ class JackInEveryAlignment : public Jack, public testing::WithParamInterface<Ali
 TEST_P(JackInEveryAlignment, IsPlayedFromItsPresetToItsLastStep) {
   PlayOn(GetParam().platform);
   options.device = GetParam().device;
+  options.fps = GetParam().fps;
   options.seed = GetParam().seed;
   StartFrom(&QVGameLoadSaveDebug::CreateJackSave);
   PlayUntil(JackStep::BrokenRadio);
@@ -56,8 +58,8 @@ TEST_P(JackInEveryAlignment, IsPlayedFromItsPresetToItsLastStep) {
 
 INSTANTIATE_TEST_SUITE_P(, JackInEveryAlignment,
                          testing::Values(Alignment{1, 0, 1}, Alignment{2, 1, 2},
-                                         Alignment{1, 0, 3, "android", Device::Touch},
-                                         Alignment{2, 1, 4, "switch", Device::Pad}),
+                                         Alignment{1, 0, 3, "android", Device::Touch, 12},
+                                         Alignment{2, 1, 4, "switch", Device::Pad, 144}),
                          [](const auto& info) {
                            return fmt::format("Leroy{}Jack{}Seed{}On{}", info.param.leroy, info.param.jack,
                                               info.param.seed, info.param.platform);
