@@ -122,6 +122,9 @@ TEST_F(Jack, WindowBouncesOnlyAboveLeroysFlatAndOpensForGood) {
   EXPECT_FALSE(Window().windowCollider->enabled);
   Restart();
   EXPECT_EQ(Window().windowObject->LocalPosition().z, Window().windowOpenPosition.z);
+  PlayUntil(JackStep::Girlfriend);
+  Restart();
+  EXPECT_EQ(Window().windowObject->LocalPosition().z, Window().windowOpenPosition.z);
 }
 
 TEST_F(Jack, BrokenRadioRattlesAndShowsItsSignUntilTwoSecondsAfterTheLastTap) {

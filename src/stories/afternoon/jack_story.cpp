@@ -25,7 +25,8 @@ void QVStory8OnStart::Enter(int step) {
 
 void QVStory8OnStart::Restore(int step) {
   if (step == JackStep::BrokenRadio) jackWindowPastController->ShouldTheWindowBounce();
-  if (step == JackStep::Dance) jackWindowPastController->LockWindowInOpenPositionFromSave();
+  // It was opened for good at the dance, so a game continued later finds it open too.
+  if (step >= JackStep::Dance) jackWindowPastController->LockWindowInOpenPositionFromSave();
 }
 
 void QVStory8OnStart::UpdateDressing(int step) {
