@@ -3,6 +3,7 @@
 #include "engine/scene/collider.h"
 #include "game/game_test.h"
 #include "photos/photo_wall_manager.h"
+#include "scenery/gestures.h"
 #include "stories/afternoon/jack_handlers.h"
 #include "stories/afternoon/jack_story.h"
 #include "stories/afternoon/jack_window.h"
@@ -142,6 +143,34 @@ TEST_F(Jack, BrokenRadioRattlesAndShowsItsSignUntilTwoSecondsAfterTheLastTap) {
   Wait(1);
   EXPECT_FALSE(sign.ActiveSelf());
   EXPECT_EQ(StepOf(StoryId::Jack), JackStep::BrokenRadio);
+}
+
+TEST_F(Jack, KimShakesHerHeadWithHimAndHisMotherNodsOnceItIsDone) {
+  StartFrom(&QVGameLoadSaveDebug::CreateJackSave);
+  PlayUntil(JackStep::ThirdPhotograph);
+  Turn(kJacksFloor, 2);
+  Select("Look In Jack Present");
+  const auto& jack = The<QVJackInsidePresentTapped>();
+  const Object& hisNeck = *jack.reactions.at(JackStep::ThirdPhotograph).shakeHeadAnimation->neckGameObject;
+  const Object& herNeck = *jack.shakeHeadAnimationKim7->neckGameObject;
+  // A tap on the photograph itself leads nowhere.
+  Select("Collider - 8 - Jack Photo 3 Present");
+  Wait(0.25F);
+  EXPECT_GT(std::abs(AngleBetween(hisNeck.LocalEuler().x, 0)), 5);
+  EXPECT_GT(std::abs(AngleBetween(herNeck.LocalEuler().x, 0)), 5);
+  EXPECT_EQ(StepOf(StoryId::Jack), JackStep::ThirdPhotograph);
+
+  PlayUntil(JackStep::Done);
+  Until(State::InGame);
+  Turn(kJacksFloor, 0);
+  Select("Look In Jack Past");
+  const Object& hers =
+      *The<QVJackMotherInsidePastTapped>().reactions.at(JackStep::Done).nodHeadAnimation->neckGameObject;
+  const float atRest = hers.LocalEuler().z;
+  Select("Collider - 8 - Jack Mother Past - 8");
+  Wait(0.3F);
+  EXPECT_GT(std::abs(AngleBetween(hers.LocalEuler().z, atRest)), 3);
+  EXPECT_EQ(StepOf(StoryId::Jack), JackStep::Done);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "world/rooms/jack.h"
 
+#include <fmt/core.h>
+
 #include "controls/look_inside_controller.h"
 #include "core/stories_manager.h"
 #include "engine/scene/scene.h"
@@ -59,9 +61,14 @@ MeshRef SideTable() {
   return CachedMesh("jack's side table", [] { return props::Nightstand(palette::Walnut); });
 }
 
-/// A photograph on his shelf, seen from the room.
+/// A photograph on his shelf, seen from the room. A tap on it is a tap on him.
 Renderer& OnShelf(Object& parent, size_t index) {
-  return Place(parent, "Shelf Photograph", ShelfPhotograph(index), kShelfPhotographs.at(index).position);
+  const Vec3 at = kShelfPhotographs.at(index).position;
+  Renderer& photograph = Place(parent, "Shelf Photograph", ShelfPhotograph(index), at);
+  Tappable(parent, fmt::format("Collider - 8 - Jack Photo {} Present", index + 1), kFlatNow,
+           BoxOn(at, {0.3F, 0.35F, 0.2F}))
+      .Outlines({&photograph});
+  return photograph;
 }
 
 /// One that he has put by his chair.
