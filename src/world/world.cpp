@@ -59,6 +59,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   StageMay(scene);
   StageJohn(scene);
   StageJulieAndKim(scene);
+  StageJack(scene);
   // Last, since its shots borrow the stories' people and things.
   StageSequences(scene, flavour);
   StandInForUnbuiltStories(scene);

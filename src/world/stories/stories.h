@@ -14,6 +14,7 @@ void StageCarrie(Scene& scene);
 void StageMay(Scene& scene);
 void StageJohn(Scene& scene);
 void StageJulieAndKim(Scene& scene);
+void StageJack(Scene& scene);
 
 /// Stands in for what the managers need of stories that are not staged yet.
 void StandInForUnbuiltStories(Scene& scene);

@@ -26,5 +26,7 @@ void Carrie(Solver& player);
 void May(Solver& player);
 void John(Solver& player);
 void JulieAndKim(Solver& player);
+bool JackIsOpen();
+void Jack(Solver& player);
 
 }  // namespace ondrevo::solutions

@@ -12,6 +12,7 @@ std::span<const Strand> Strands() {
       {"john", [] { return Game().gameSectionMorning && !Stories().johnFatherFinished; }, solutions::John},
       {"julie", [] { return StoryOf(StoryId::Julie).storyIsActive && !Stories().julieKimFinished; },
        solutions::JulieAndKim},
+      {"jack", solutions::JackIsOpen, solutions::Jack},
   };
   return kStrands;
 }
