@@ -53,6 +53,7 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
 
   // The stories come last: they put people and things into all that was built above.
   StageJim(scene);
+  StageTomJess(scene);
   StandInForUnbuiltStories(scene);
 }
 

@@ -9,6 +9,7 @@ void BuildStoryHeads(Scene& scene);
 
 // Each fills in the steps, scripts, handlers and photographs of a puzzle.
 void StageJim(Scene& scene);
+void StageTomJess(Scene& scene);
 
 /// Stands in for what the managers need of stories that are not staged yet.
 void StandInForUnbuiltStories(Scene& scene);

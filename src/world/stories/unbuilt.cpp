@@ -33,12 +33,8 @@ void Fill(Link<T>& link, U& standIn) {
 
 void StandInForUnbuiltStories(Scene& scene) {
   auto& game = scene.Single<QVGameManager>();
-  auto& stories = scene.Single<QVStoriesManager>();
   Object& nothing = scene.AddObject("Unbuilt");
-  for (auto* link : {&stories.leakyAirCon, &stories.NotleakyAirCon}) {
-    Fill(*link, nothing.AddChild("Unbuilt"));
-  }
-  Fill(stories.leroyDoor, nothing.Need<NoDevice>());
+  Fill(scene.Single<QVStoriesManager>().leroyDoor, nothing.Need<NoDevice>());
   Fill(game.kimsPCController, nothing.Need<NoKimsComputer>());
   Fill(game.juliesPCController, nothing.Need<NoJuliesComputer>());
   for (auto* link : {&game.oilPaintEffectMainCameraKimPC, &game.oilPaintEffectMainCameraJuliePC}) {
