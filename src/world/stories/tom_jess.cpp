@@ -186,9 +186,10 @@ void StageDrip(Scene& scene, const StoryStage& story) {
   Renderer& unit = Place(dining, "Leaky Aircon", Aircon(), unitAt);
   stories.leakyAirCon = unit.GetObject();
   stories.NotleakyAirCon = Place(dining, "Air Conditioner", Aircon(), unitAt).GetObject();
-  auto& collider = unit.GetObject().Add<BoxCollider>();
-  collider.center = {0, 0.2F, 0.16F};
-  collider.size = {0.7F, 0.5F, 0.4F};
+  BoxCollider& collider =
+      Tappable(unit.GetObject(), "Leaky Aircon", InPast(Quarter::VeraDiningRoom),
+               {{-0.36F, -0.06F, -0.05F}, {0.36F, 0.46F, 0.38F}})
+          .GetCollider();
 
   auto& aircon = story.Need<QVLeakyAirconTapped>();
   aircon.leakyAirconObject = unit.GetObject();

@@ -19,5 +19,6 @@ void OpenGreenBox(Solver& player);
 void EnterStreetCamera(Solver& player);
 
 void Jim(Solver& player);
+void TomJess(Solver& player);
 
 }  // namespace ondrevo::solutions
