@@ -1,6 +1,8 @@
+#include "engine/render/particles.h"
 #include "game/game_test.h"
 #include "photos/photo_wall_manager.h"
 #include "stories/afternoon/tom_jess_story.h"
+#include "stories/afternoon/tom_jess_water.h"
 
 namespace ondrevo {
 namespace {
@@ -8,12 +10,13 @@ namespace {
 class TomJess : public GameTest {
  protected:
   void PlayUntil(int step) {
-    Solve("tom jess", [step] { return StepOf(StoryId::TomJess) >= step; });
+    Solve("tom", [step] { return StepOf(StoryId::TomJess) >= step; });
   }
 
   void PlayToTheEnd() {
-    Solve("tom jess");
+    Solve("tom");
     EXPECT_TRUE(Stories().tomJessFinished);
+    EXPECT_FALSE(Game().rainOn);
     EXPECT_EQ(Game().gameState, State::InGame);
     for (const std::string name : {"10-0-0", "10-0-1", "10-1-0", "10-1-1", "10-2-0", "10-2-1", "10-3-0", "10-3-1"})
       EXPECT_TRUE(The<QVPhotoWallManager>().Photo(name).photoIsUnlocked) << name;
@@ -63,8 +66,79 @@ TEST_F(TomJess, CanBeLeftAndContinuedAtEveryStepThatSaves) {
     Restart();
     ASSERT_EQ(StepOf(StoryId::TomJess), step);
   }
-  EXPECT_FALSE(Game().rainOn);
   PlayToTheEnd();
+}
+
+TEST_F(TomJess, BringsTheRainBackOnlyToAGameLeftWhileTheFloorsWaitForIt) {
+  StartFrom(&QVGameLoadSaveDebug::CreateTomAndJessSave);
+  PlayUntil(TomJessStep::Rain);
+  Until(State::InGame);
+  EXPECT_FALSE(Game().rainOn);
+  Restart();
+  EXPECT_TRUE(Game().rainOn);
+  PlayUntil(TomJessStep::GoInPresent);
+  Until(State::InGame);
+  Restart();
+  EXPECT_FALSE(Game().rainOn);
+}
+
+struct Sill {
+  const char* name;
+  std::array<int, 3> floors;
+  Water QVLeakyAirconTapped::*splash;
+};
+
+class TomJessDrip : public TomJess, public testing::WithParamInterface<Sill> {};
+
+TEST_P(TomJessDrip, SplashesOnTheSillThatIsInTheWay) {
+  StartFrom(&QVGameLoadSaveDebug::CreateTomAndJessSave);
+  PlayUntil(TomJessStep::Drip);
+  Until(State::InGame);
+  for (int floor = 1; floor <= 3; ++floor) Turn(floor, GetParam().floors[size_t(floor - 1)]);
+  Tap("Leaky Aircon");
+  Wait(0.5F);
+  auto& aircon = *OnHead<QVLeakyAirconTapped>(StoryId::TomJess);
+  for (Water QVLeakyAirconTapped::*splash :
+       {&QVLeakyAirconTapped::splashDennis, &QVLeakyAirconTapped::splashJack, &QVLeakyAirconTapped::splashJess})
+    EXPECT_EQ((aircon.*splash).object->ActiveSelf(), splash == GetParam().splash) << GetParam().name;
+  const float lifetime = aircon.waterAircon.systems.front()->startLifetime;
+  EXPECT_EQ(lifetime, GetParam().splash == &QVLeakyAirconTapped::splashJess || !GetParam().splash ? aircon.longFall
+                                                                                                  : aircon.shortFall);
+  EXPECT_EQ(StepOf(StoryId::TomJess),
+            GetParam().splash == &QVLeakyAirconTapped::splashJess ? TomJessStep::Growing : TomJessStep::Drip);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TomJessDrip,
+                         testing::Values(Sill{"Dennis", {3, 3, 2}, &QVLeakyAirconTapped::splashDennis},
+                                         Sill{"DennisTurned", {0, 0, 2}, &QVLeakyAirconTapped::splashDennis},
+                                         Sill{"Jack", {3, 0, 2}, &QVLeakyAirconTapped::splashJack},
+                                         Sill{"JackTurned", {0, 1, 3}, &QVLeakyAirconTapped::splashJack},
+                                         Sill{"Nobody", {3, 1, 2}, nullptr},
+                                         Sill{"Jess", {0, 2, 1}, &QVLeakyAirconTapped::splashJess}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(TomJess, DrainPipeWaitsForTheRainAndTheLengthsInLine) {
+  StartFrom(&QVGameLoadSaveDebug::CreateTomAndJessSave);
+  PlayUntil(TomJessStep::Rain);
+  Until(State::InGame);
+  const auto tapped = [this] {
+    Tap("Collider - 10 - Tom Jess Drainpipe Past - 6");
+    Wait(0.5F);
+    return StepOf(StoryId::TomJess);
+  };
+  EXPECT_EQ(tapped(), TomJessStep::Rain) << "dry";
+  Turn(1, FloorState(1) == 3 ? 0 : 3);
+  ASSERT_TRUE(Game().rainOn);
+  EXPECT_EQ(tapped(), TomJessStep::Rain) << "out of line";
+  for (int floor = 1; floor <= 3; ++floor) Turn(floor, std::array{1, 2, 0}[size_t(floor - 1)]);
+  const Object& pipe = *OnHead<QVDrainPipesController>(StoryId::TomJess)->drainpipeHolder;
+  bool shook = false;
+  for (int glance = 0; glance < 5; ++glance) {
+    Wait(0.1F);
+    shook = shook || pipe.LocalEuler() != Vec3(0);
+  }
+  EXPECT_TRUE(shook);
+  EXPECT_EQ(tapped(), TomJessStep::Falling);
 }
 
 }  // namespace

@@ -15,9 +15,7 @@ void QVTomJessWindowPresentTapped::Accepted() {
   After(3, [this] { idleAnimator0->enabled = true; });
 }
 
-void QVTomJessWindowPresentTapped::PlayScene() {
-  RevealSecondHalf("10-0-1", StoryId::TomJess, QuestionMark::No);
-}
+void QVTomJessWindowPresentTapped::PlayScene() { RevealSecondHalf("10-0-1", StoryId::TomJess, QuestionMark::No); }
 
 void OneWayIn::Tapped() {
   if (std::exchange(_hasBeenTapped, true)) return;

@@ -29,7 +29,6 @@ using namespace spots::tom_and_jess;
 constexpr Site kBedroomThen = InPast(Quarter::TomJessBedroom);
 constexpr Site kBedroomNow = InPresent(Quarter::TomJessBedroom);
 constexpr Site kLivingRoomNow = InPresent(Quarter::TomJessLivingRoom);
-constexpr Site kLivingRoomThen = InPast(Quarter::TomJessLivingRoom);
 
 /// The pot stands on the deep sill, where the drip falls.
 constexpr Vec3 kPot = kDripSpot;
@@ -40,9 +39,9 @@ constexpr Vec3 kSeedling{0.3F};
 constexpr Vec3 kGrown{0.65F};
 constexpr Vec3 kFullGrown{1};
 constexpr Spot kJessAtSill{{kPot.x, 0, 3.42F}, 0};
-constexpr Spot kTomWatching{{2.05F, 0, 2.75F}, 25};
-/// The air conditioner hangs over the drip, two storeys up, outside Vera's dining room.
-constexpr float kAirconHeight = 1.75F;
+constexpr Spot kTomWatching{{1.55F, 0, 2.8F}, 20};
+/// The air conditioner hangs over the drip, two storeys up, above the window of Vera's dining room.
+constexpr float kAirconHeight = 2.6F;
 constexpr float kStoreysToAircon = 2;
 /// From the pot's rim, down the facade, to the pavement.
 /// The shared view of the pipe's three lengths and the pot below them.
@@ -81,14 +80,16 @@ MeshRef Plant() {
   });
 }
 
+/// A window unit on brackets, with the tray that leaks.
 MeshRef Aircon() {
   return CachedMesh("leaky air conditioner", [] {
-    const Model louvres = Box({0.5F, 0.012F, 0.02F}, Slate).At(0, 0.09F, 0.3F).Repeated(4, {0, 0.07F, 0});
-    const Model fan = Disc(0.13F, Charcoal, 10).At(-0.13F, 0.21F, 0.305F);
-    const Model brackets = Box({0.03F, 0.03F, 0.34F}, Iron).At(0.22F, -0.015F, 0.16F).MirroredX();
-    // The tray that leaks, with a stain below.
-    const Model tray = Box({0.5F, 0.025F, 0.08F}, Rust).At(0, -0.01F, 0.34F);
-    return (BevelBox({0.64F, 0.42F, 0.32F}, Fog).At(0, 0.21F, 0.16F) + louvres + fan + brackets + tray).Vivid(0.3F);
+    constexpr Vec3 kBody{0.6F, 0.34F, 0.3F};
+    const Model louvres = Box({0.3F, 0.012F, 0.02F}, Slate).At(0.1F, 0.07F, kBody.z).Repeated(4, {0, 0.065F, 0});
+    const Model fan = Disc(0.11F, Charcoal, 10).At(-0.15F, 0.17F, kBody.z + 0.005F) +
+                      Disc(0.035F, Silver, 6).At(-0.15F, 0.17F, kBody.z + 0.01F);
+    const Model brackets = Box({0.03F, 0.03F, 0.34F}, Iron).At(0.22F, -0.03F, 0.17F).MirroredX();
+    const Model tray = Box({0.5F, 0.03F, 0.07F}, Rust).At(0, -0.015F, kBody.z + 0.03F);
+    return (BevelBox(kBody, Fog).At(0, 0, kBody.z / 2) + louvres + fan + brackets + tray).Vivid(0.3F);
   });
 }
 
@@ -96,7 +97,7 @@ MeshRef Aircon() {
 Model StillDrops(float fall) {
   Model drops;
   for (int i = 0; i < int(fall / 0.45F); ++i)
-    drops += Ellipsoid({0.018F, 0.07F, 0.018F}, Rgb(0x9fd4f2)).Up(-0.45F * float(i) - 0.2F);
+    drops += Ellipsoid({0.03F, 0.11F, 0.03F}, Rgb(0x9fd4f2)).Up(-0.45F * float(i) - 0.2F);
   return drops.Glowing(0.3F).Vivid();
 }
 
@@ -120,8 +121,7 @@ void StageWindow(const StoryStage& story, QVStory10OnStart& script) {
   window.cameraTarget = ViewOf(kLivingRoomNow, Face::Right, 15);
   const Opening& opening = OpeningsOf(Quarter::TomJessLivingRoom).front();
   const StepStage step = story.Step(TomJessStep::Window).OpenWindows({Era::Present});
-  Figure& jess =
-      step.Person(Who::Jess, kLivingRoomNow, OnFloor(opening.Middle(), 3.35F), motion::LookOut()).figure;
+  Figure& jess = step.Person(Who::Jess, kLivingRoomNow, OnFloor(opening.Middle(), 3.35F), motion::LookOut()).figure;
   window.idleAnimator0 = script.idleAnimator0 = jess.animator;
   step.Tap("Collider - 10 - Tom Jess Window Present - {}", kLivingRoomNow, BoxOver(opening))
       .Outlines({&jess.renderer})
@@ -142,15 +142,18 @@ void StagePlanting(const StoryStage& story, QVStory10OnStart& script) {
   tom.figure.Hold(Hand::Both, CachedMesh("moving carton", [] { return props::Carton().Scaled(0.7F).Up(-0.15F); }));
   Actor jess = arriving.Person(Who::Jess, kBedroomThen, OnFloor(2.4F, 2.9F, 15), motion::Hold());
   jess.figure.Hold(Hand::Both, CachedMesh("seedling, held", [] {
-    return Model(*Pot(false)).Scaled(0.8F) + Model(*Plant()).Scaled(kSeedling.x * 0.8F).Up(kSoil * 0.8F);
-  }));
+                     return Model(*Pot(false)).Scaled(0.8F) +
+                            Model(*Plant()).Scaled(kSeedling.x * 0.8F).Up(kSoil * 0.8F);
+                   }));
   arriving.Tap("Collider - 10 - Tom Jess Inside Past - {}", kBedroomThen, BoxOver(window))
       .Hint(window.Center(0.3F) + kUp * 0.7F);
 
   auto& jessPast = story.Need<QVJessPastTapped>();
   jessPast.cameraTarget = ViewOf(kBedroomThen, Face::Right, 10);
   const StepStage planting = story.Step(TomJessStep::Planting).OpenWindows({Era::Past}).LookIn({Era::Past}, 1);
-  Actor watering = planting.Person(Who::Jess, kBedroomThen, kJessAtSill, motion::Lean(kSillHeight + 0.4F));
+  // Turned to the pot, so that the can shows against the window.
+  Actor watering =
+      planting.Person(Who::Jess, kBedroomThen, {{kPot.x - 0.3F, 0, 3.45F}, -30}, motion::Lean(kSillHeight + 0.4F));
   watering.figure.While("Water", motion::WaterPlants());
   watering.TapWithoutGesture("Collider - 10 - Jess Inside Past - {}").Hint();
   jessPast.idleAnimator3 = watering.figure.animator;
@@ -159,7 +162,8 @@ void StagePlanting(const StoryStage& story, QVStory10OnStart& script) {
   Renderer& pot = AddPot(planting, kBedroomThen, false, nullptr, kSeedling);
   Renderer& can = planting.Thing(kBedroomThen, MeshRef(CachedMesh("jess's can", [] { return props::WateringCan(); })),
                                  OnFloor(kPot.x - 0.45F, 3.5F, 200));
-  for (Renderer* shown : std::initializer_list<Renderer*>{&watering.figure.renderer, &proud.figure.renderer, &pot, &can})
+  for (Renderer* shown :
+       std::initializer_list<Renderer*>{&watering.figure.renderer, &proud.figure.renderer, &pot, &can})
     script.figuresAtPlanting.shows.push_back(&ShowEffectOf(*shown));
 }
 
@@ -175,7 +179,8 @@ void StageCouple(const StoryStage& story) {
         .Tap("Collider - 10 - Tom Inside Past - {}");
   }
   auto& tom = story.Need<QVTomPastTapped>();
-  for (int step = TomJessStep::GoInPresent; step <= TomJessStep::Done; ++step) tom.reactions[step].idleAnimator = nullptr;
+  for (int step = TomJessStep::GoInPresent; step <= TomJessStep::Done; ++step)
+    tom.reactions[step].idleAnimator = nullptr;
 }
 
 void StageDrip(Scene& scene, const StoryStage& story) {
@@ -183,13 +188,12 @@ void StageDrip(Scene& scene, const StoryStage& story) {
   auto& stories = scene.Single<QVStoriesManager>();
   Object& dining = building.CellOf(Quarter::VeraDiningRoom, Era::Past).object->AddChild("Air Conditioner");
   const Vec3 unitAt = OnFace(Face::Right, kDripSpot.x, kAirconHeight);
-  Renderer& unit = Place(dining, "Leaky Aircon", Aircon(), unitAt);
+  Renderer& unit = Place(dining, "Air Conditioner Unit", Aircon(), unitAt);
   stories.leakyAirCon = unit.GetObject();
   stories.NotleakyAirCon = Place(dining, "Air Conditioner", Aircon(), unitAt).GetObject();
-  BoxCollider& collider =
-      Tappable(unit.GetObject(), "Leaky Aircon", InPast(Quarter::VeraDiningRoom),
-               {{-0.36F, -0.06F, -0.05F}, {0.36F, 0.46F, 0.38F}})
-          .GetCollider();
+  BoxCollider& collider = Tappable(unit.GetObject(), "Leaky Aircon", InPast(Quarter::VeraDiningRoom),
+                                   {{-0.34F, -0.06F, 0}, {0.34F, 0.38F, 0.4F}})
+                              .GetCollider();
 
   auto& aircon = story.Need<QVLeakyAirconTapped>();
   aircon.leakyAirconObject = unit.GetObject();
@@ -213,7 +217,8 @@ void StageDrip(Scene& scene, const StoryStage& story) {
 
   auto& growing = story.Need<QVTomJessPlantCutScene1>();
   growing.cameraTarget = ViewOf(kBedroomThen, Face::Right, 10);
-  growing.cameraTarget.targetYHeight += 2;
+  // High enough to see the drip all the way down from the air conditioner.
+  growing.cameraTarget.targetYHeight += 4.3F;
   const StepStage grows = story.Step(TomJessStep::Growing).RevealsPhoto().OpenWindows({Era::Past});
   Object* plant = nullptr;
   AddPot(grows, kBedroomThen, false, &plant, kSeedling);
@@ -255,12 +260,14 @@ void StageStorm(Scene& scene, const StoryStage& story) {
   falling.grownHeight = kSoil;
   falling.slideTo = kPot.z + 0.5F;
   falling.landAt = kPot.y - kPotFall + 0.12F;
-  Object& dead = falls.At(kBedroomThen).AddChild("Broken Plant", {kPot.x, -kPotFall + kSillHeight + 0.02F, kPot.z + 0.5F});
+  Object& dead =
+      falls.At(kBedroomThen).AddChild("Broken Plant", {kPot.x, -kPotFall + kSillHeight + 0.02F, kPot.z + 0.5F});
   Place(dead, "Shards", CachedMesh("broken pot", [] {
           Model shards;
           for (int i = 0; i < 6; ++i)
-            shards += Box({0.09F, 0.02F, 0.06F}, Terracotta).Turned(50 * float(i)).At(0.14F * std::cos(float(i)), 0,
-                                                                                  0.14F * std::sin(float(i)));
+            shards += Box({0.09F, 0.02F, 0.06F}, Terracotta)
+                          .Turned(50 * float(i))
+                          .At(0.14F * std::cos(float(i)), 0, 0.14F * std::sin(float(i)));
           return shards + Disc(0.2F, Soil, 7).Pitched(-90).Up(0.01F) +
                  Model(*Plant()).Pitched(80).Scaled(0.8F).Up(0.05F);
         }));
@@ -292,7 +299,8 @@ void StageMended(const StoryStage& story, QVStory10OnStart& script) {
   for (const StepStage& step : story.Steps(TomJessStep::Mended, TomJessStep::Done)) {
     const bool mended = step.Index() == TomJessStep::Mended;
     step.OpenWindows({Era::Present}).LookIn({Era::Present}, 1);
-    Actor jess = step.Person(Who::Jess, kBedroomNow, kJessAtSill, motion::Lean(kSillHeight + 0.4F).Looking(0, 20));
+    Actor jess = step.Person(Who::Jess, kBedroomNow, kJessAtSill.Beside(-0.1F, -0.65F, 30),
+                             motion::Lean(kSillHeight + 0.4F).Looking(-30, 20));
     Renderer& pot = AddPot(step, kBedroomNow, true, nullptr, kFullGrown);
     if (mended) {
       jess.TapWithoutGesture("Collider - 10 - Jess Inside Present - {}").Hint();
@@ -331,24 +339,22 @@ void FramePhotos(Scene& scene) {
   FramePair(scene, "10-0", Quarter::TomJessLivingRoom, atWindow);
   // The given past: the day they moved in, among the cartons.
   Object& movingIn = building.FrameOf(Quarter::TomJessLivingRoom).AddChild("Photograph 10-0-0");
-  const Spot his = OnFloor(living.Middle(), 3, 180);
+  const Spot his = OnFloor(living.Middle() - 0.2F, 3.1F, 90);
   AddFigure(movingIn, Past(Who::Tom), his.position, his.yaw).Idle(motion::Hug());
-  AddFigure(movingIn, Past(Who::Jess), his.Beside(motion::kEmbraceDistance, 0, 180).position, 0)
-      .Idle(motion::Hug());
+  AddFigure(movingIn, Past(Who::Jess), his.Beside(motion::kEmbraceDistance, 0, 180).position, 270).Idle(motion::Hug());
   StageCachedPhoto(scene, "10-0-0", building.FrameOf(Quarter::TomJessLivingRoom), atWindow,
                    {.sceneHolder = &movingIn, .floors = {0, 0, 0, 0, 0, 0}});
 
-  const Framing onSill{{kPot.x - 0.6F, 1.3F, 8.5F}, {kPot.x - 0.2F, 0.9F, 3.6F}, 30};
+  const Framing onSill{{kPot.x - 0.9F, 1.3F, 8.5F}, {kPot.x - 0.6F, 0.9F, 3.6F}, 30};
   FramePair(scene, "10-1", Quarter::TomJessBedroom, onSill);
 
   // The clue of the drip: the air conditioner straight over the plant, two storeys up.
-  const Framing underAircon{{kPot.x + 2, 3.6F, 16}, {kPot.x, 3.7F, kPot.z}, 40};
+  const Framing underAircon{{kPot.x + 2, 4.4F, 16}, {kPot.x, 4.4F, kPot.z}, 44};
   FramePair(scene, "10-2", Quarter::TomJessBedroom, underAircon);
   Object& thriving = building.FrameOf(Quarter::TomJessBedroom).AddChild("Photograph 10-2-1");
   const float airconHeight = kStoreysToAircon * kStoreyHeight + kAirconHeight;
   Place(thriving, "Aircon", Aircon(), OnFace(Face::Right, kDripSpot.x, airconHeight));
-  Place(thriving, "Drops", StillDrops(airconHeight - kSillHeight - kSoil),
-        {kDripSpot.x, airconHeight, kDripSpot.z});
+  Place(thriving, "Drops", StillDrops(airconHeight - kSillHeight - kSoil), {kDripSpot.x, airconHeight, kDripSpot.z});
   Renderer& pot = Place(thriving, "Pot", Pot(false), kPot);
   Place(pot.GetObject(), "Plant", Model(*Plant()).Scaled(kFullGrown), {0, kSoil, 0});
   StageCachedPhoto(scene, "10-2-1", building.FrameOf(Quarter::TomJessBedroom), underAircon,
@@ -367,8 +373,8 @@ void FramePhotos(Scene& scene) {
 
 void StageTomJess(Scene& scene) {
   const StoryStage story(scene, StoryId::TomJess);
-  story.Add<QVStory10OnEnd, QVStory10Depends, QVRainController, QVTomJessInsidePastTapped,
-            QVTomJessInsidePresentTapped, QVTomPastTapped, QVJessPastTapped, QVJessPresentTapped>();
+  story.Add<QVStory10OnEnd, QVStory10Depends, QVRainController, QVTomJessInsidePastTapped, QVTomJessInsidePresentTapped,
+            QVTomPastTapped, QVJessPastTapped, QVJessPresentTapped>();
   story.Finish<QVTomJessStoryFinished>();
   auto& script = story.Need<QVStory10OnStart>();
   script.plantCutScene1 = story.Need<QVTomJessPlantCutScene1>();

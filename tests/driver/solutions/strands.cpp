@@ -5,8 +5,7 @@ namespace ondrevo {
 std::span<const Strand> Strands() {
   static constexpr Strand kStrands[] = {
       {"jim", [] { return Game().gameSectionIntro; }, solutions::Jim},
-      {"tom jess", [] { return StoryOf(StoryId::TomJess).storyIsActive && !Stories().tomJessFinished; },
-       solutions::TomJess},
+      {"tom", [] { return StoryOf(StoryId::TomJess).storyIsActive && !Stories().tomJessFinished; }, solutions::TomJess},
   };
   return kStrands;
 }
