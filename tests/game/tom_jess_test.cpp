@@ -29,6 +29,8 @@ struct Alignments {
   std::array<int, 3> drip, pipe;
 };
 
+void PrintTo(const Alignments& alignments, std::ostream* out) { *out << alignments.name; }
+
 class TomJessInEveryAlignment : public TomJess, public testing::WithParamInterface<Alignments> {
  protected:
   void Align(const std::array<int, 3>& states) {
@@ -87,6 +89,8 @@ struct Sill {
   std::array<int, 3> floors;
   Water QVLeakyAirconTapped::*splash;
 };
+
+void PrintTo(const Sill& sill, std::ostream* out) { *out << sill.name; }
 
 class TomJessDrip : public TomJess, public testing::WithParamInterface<Sill> {};
 
