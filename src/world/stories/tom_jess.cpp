@@ -97,8 +97,8 @@ MeshRef Aircon() {
 Model StillDrops(float fall) {
   Model drops;
   for (int i = 0; i < int(fall / 0.45F); ++i)
-    drops += Ellipsoid({0.03F, 0.11F, 0.03F}, Rgb(0x9fd4f2)).Up(-0.45F * float(i) - 0.2F);
-  return drops.Glowing(0.3F).Vivid();
+    drops += Ellipsoid({0.04F, 0.15F, 0.04F}, Rgb(0x9fd4f2)).Up(-0.45F * float(i) - 0.2F);
+  return drops.Glowing(0.6F).Vivid();
 }
 
 Water WaterOf(std::vector<ParticleSystem*> systems, Object& object) {
@@ -183,6 +183,18 @@ void StageCouple(const StoryStage& story) {
     tom.reactions[step].idleAnimator = nullptr;
 }
 
+/// Where the drip has always landed: a wet patch on the sill and a dark run down its edge.
+MeshRef DripStain() {
+  return CachedMesh("drip stain", [] {
+    const Color wet = Rgb(0x6f8796);
+    Model stain = Disc(0.13F, wet, 9).Pitched(-90).Scaled({1, 1, 0.7F}).Up(0.012F);
+    for (int bead = 0; bead < 3; ++bead)
+      stain += Sphere(0.016F, Rgb(0x9fd4f2), 5).At(0.05F * float(bead - 1), 0.015F, 0.03F * float(bead % 2));
+    stain += Box({0.04F, 0.45F, 0.01F}, wet).At(0.02F, -0.3F, 0.27F);
+    return stain.Vivid(0.6F);
+  });
+}
+
 void StageDrip(Scene& scene, const StoryStage& story) {
   auto& building = scene.Single<Building>();
   auto& stories = scene.Single<QVStoriesManager>();
@@ -208,6 +220,11 @@ void StageDrip(Scene& scene, const StoryStage& story) {
     Object& holder = building.CellOf(quarter, Era::Past).object->AddChild("Drip Splash", at);
     return WaterOf({&effects::Splash(holder, {}), &effects::Spray(holder, {})}, holder);
   };
+  for (const Quarter sill : {Quarter::Dennis, Quarter::Jack}) {
+    for (const Era era : kEras) Place(*building.CellOf(sill, era).object, "Drip Stain", DripStain(), kDripSpot);
+  }
+  // A rusty run down the wall from the tray.
+  Place(dining, "Drip Stain", Box({0.05F, 0.7F, 0.01F}, Rust).Vivid(0.3F), unitAt + Vec3(0.05F, -0.38F, 0.005F));
   aircon.splashDennis = splashOn(Quarter::Dennis, kDripSpot);
   aircon.splashJack = splashOn(Quarter::Jack, kDripSpot);
   aircon.splashJess = splashOn(Quarter::TomJessBedroom, kPot + kUp * kSoil);
