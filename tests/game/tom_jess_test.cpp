@@ -1,8 +1,12 @@
+#include "engine/audio/audio.h"
 #include "engine/render/particles.h"
 #include "game/game_test.h"
 #include "photos/photo_wall_manager.h"
+#include "scenery/gestures.h"
+#include "stories/afternoon/tom_jess_handlers.h"
 #include "stories/afternoon/tom_jess_story.h"
 #include "stories/afternoon/tom_jess_water.h"
+#include "world/people/figure.h"
 
 namespace ondrevo {
 namespace {
@@ -143,6 +147,29 @@ TEST_F(TomJess, DrainPipeWaitsForTheRainAndTheLengthsInLine) {
   }
   EXPECT_TRUE(shook);
   EXPECT_EQ(tapped(), TomJessStep::Falling);
+}
+
+TEST_F(TomJess, TomShakesHisHeadAfterTheStormWithoutStoppingWhatHeDoes) {
+  StartFrom(&QVGameLoadSaveDebug::CreateTomAndJessSave);
+  PlayUntil(TomJessStep::GoInPresent);
+  Until(State::InGame);
+  Turn(3, 0);
+  Select("Look In Tom Jess Bedroom Past");
+  Until(State::InGame);
+  const Reaction& reaction = OnHead<QVTomPastTapped>(StoryId::TomJess)->reactions.at(TomJessStep::GoInPresent);
+  const Figure& tom = *reaction.shakeHeadAnimation->GetObject().Get<Figure>();
+  Tap("Collider - 10 - Tom Inside Past - 8");  // The first tap outlines him.
+  Audio::Get().TakeStartedEffects();
+  Tap("Collider - 10 - Tom Inside Past - 8");
+  float turned = 0;
+  for (int glance = 0; glance < 10; ++glance) {
+    Wait(0.1F);
+    turned = std::max(turned, std::abs(AngleBetween(tom.Neck().LocalEuler().x, Figure::kNeckAtRest.x)));
+  }
+  EXPECT_THAT(Audio::Get().TakeStartedEffects(), testing::Contains("Button Press 1"));
+  EXPECT_TRUE(tom.animator.enabled);
+  EXPECT_GT(turned, 10);
+  EXPECT_EQ(StepOf(StoryId::TomJess), TomJessStep::GoInPresent);
 }
 
 }  // namespace
