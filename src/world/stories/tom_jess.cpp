@@ -203,6 +203,8 @@ void StageDrip(Scene& scene, const StoryStage& story) {
   Renderer& unit = Place(dining, "Air Conditioner Unit", Aircon(), unitAt);
   stories.leakyAirCon = unit.GetObject();
   stories.NotleakyAirCon = Place(dining, "Air Conditioner", Aircon(), unitAt).GetObject();
+  // It still hangs there today, where the given photograph shows it.
+  Place(*building.CellOf(Quarter::VeraDiningRoom, Era::Present).object, "Air Conditioner", Aircon(), unitAt);
   BoxCollider& collider = Tappable(unit.GetObject(), "Leaky Aircon", InPast(Quarter::VeraDiningRoom),
                                    {{-0.34F, -0.06F, 0}, {0.34F, 0.38F, 0.4F}})
                               .GetCollider();
@@ -370,7 +372,6 @@ void FramePhotos(Scene& scene) {
   FramePair(scene, "10-2", Quarter::TomJessBedroom, underAircon);
   Object& thriving = building.FrameOf(Quarter::TomJessBedroom).AddChild("Photograph 10-2-1");
   const float airconHeight = kStoreysToAircon * kStoreyHeight + kAirconHeight;
-  Place(thriving, "Aircon", Aircon(), OnFace(Face::Right, kDripSpot.x, airconHeight));
   Place(thriving, "Drops", StillDrops(airconHeight - kSillHeight - kSoil), {kDripSpot.x, airconHeight, kDripSpot.z});
   Renderer& pot = Place(thriving, "Pot", Pot(false), kPot);
   Place(pot.GetObject(), "Plant", Model(*Plant()).Scaled(kFullGrown), {0, kSoil, 0});
