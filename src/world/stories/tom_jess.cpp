@@ -101,6 +101,18 @@ Model StillDrops(float fall) {
   return drops.Glowing(0.6F).Vivid();
 }
 
+/// Rain that stands still in the air in front of a face, for a picture that the build takes.
+Model StillRain(Bounds volume, int count) {
+  Dice dice(7);
+  Model rain;
+  for (int drop = 0; drop < count; ++drop) {
+    const Vec3 at{dice.Float(volume.min.x, volume.max.x), dice.Float(volume.min.y, volume.max.y),
+                  dice.Float(volume.min.z, volume.max.z)};
+    rain += Box({0.012F, 0.3F, 0.012F}, Rgb(0xdfe9f2)).Rolled(-8).At(at);
+  }
+  return rain.Glowing(0.4F);
+}
+
 Water WaterOf(std::vector<ParticleSystem*> systems, Object& object) {
   Water water;
   water.systems = std::move(systems);
@@ -380,7 +392,14 @@ void FramePhotos(Scene& scene) {
 
   // The clue of the pipe: its three lengths in line, pouring into the pot.
   Object& flooded = building.FrameOf(Quarter::TomJessBedroom).AddChild("Photograph 10-3-1");
-  Place(flooded, "Water", StillDrops(kDrainPipeMouth.y - kSillHeight).Scaled({3, 1, 3}), kDrainPipeMouth);
+  const float pour = kDrainPipeMouth.y - kSillHeight - kSoil;
+  Place(flooded, "Water",
+        TaperedTube({{0, 0, 0}, {0.02F, -pour * 0.5F, 0}, {0, -pour, 0}}, 0.035F, 0.06F, Rgb(0x9fd4f2), 6)
+            .Glowing(0.5F)
+            .Vivid(),
+        kDrainPipeMouth);
+  // The pipe pours only in the rain.
+  Place(flooded, "Rain", StillRain({{0, -1, 4.8F}, {6, 9, 9}}, 500));
   Renderer& mended = Place(flooded, "Pot", Pot(false), kPot);
   Place(mended.GetObject(), "Plant", Model(*Plant()).Scaled(kFullGrown), {0, kSoil, 0});
   StageCachedPhoto(scene, "10-3-1", building.FrameOf(Quarter::TomJessBedroom), kPipeInLine,
