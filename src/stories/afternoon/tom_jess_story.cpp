@@ -10,6 +10,8 @@ namespace ondrevo {
 namespace {
 
 constexpr int kFlatFloor = 3;
+/// Vera's dining room, where the dinner is.
+constexpr int kVerasFloor = 1;
 /// The dissolve of the figures who come in.
 constexpr float kShowSeconds = 3;
 
@@ -63,6 +65,10 @@ void QVStory10OnStart::Enter(int step) {
     case TomJessStep::Done:
       FinishStory(2);
       break;
+    case TomJessStep::DinnerSeated:
+      if (jessPastShow)
+        FloorIsAt(kVerasFloor, {3, 0}) ? jessPastShow->ShowObject(kShowSeconds) : jessPastShow->ShowObjectFromSave();
+      break;
     default:
       break;
   }
@@ -82,6 +88,9 @@ void QVStory10OnStart::Restore(int step) {
     case TomJessStep::Mended:
       figuresAtMended.Show(false);
       PauseAnimatorAfter(*idleAnimator9, 0.5F);
+      break;
+    case TomJessStep::DinnerSeated:
+      if (jessPastShow) jessPastShow->ShowObjectFromSave();
       break;
     default:
       break;
