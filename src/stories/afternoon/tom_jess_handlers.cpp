@@ -37,7 +37,10 @@ void QVJessPastTapped::MoveCameraToWindow3() {
     PauseBeforePhoto(3);
     DressBehindTheBook(StoryId::TomJess, TomJessStep::Drip);
     RevealFirstHalf("10-1-0", StoryId::TomJess);
-    After(1, [this] { idleAnimator3->SetBool("Water", true); });
+    After(1, [this] {
+      wateringCan->SetActive(false);
+      idleAnimator3->SetBool("Water", true);
+    });
   });
 }
 

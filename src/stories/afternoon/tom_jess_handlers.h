@@ -40,6 +40,8 @@ class QVJessPastTapped final : public StoryHandler, public TapHandler {
 
   /// Hers at the planting, whose bool "Water" tips the can.
   Link<Animator> idleAnimator3;
+  /// Stands by the pot until she picks it up.
+  Link<Object> wateringCan;
 
   void Tapped() override;
 

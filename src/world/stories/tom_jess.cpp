@@ -43,9 +43,9 @@ constexpr Spot kTomWatching{{1.55F, 0, 2.8F}, 20};
 /// The air conditioner hangs over the drip, two storeys up, above the window of Vera's dining room.
 constexpr float kAirconHeight = 2.6F;
 constexpr float kStoreysToAircon = 2;
-/// From the pot's rim, down the facade, to the pavement.
 /// The shared view of the pipe's three lengths and the pot below them.
 constexpr Framing kPipeInLine{{kPot.x + 3, 3.2F, 15}, {kPot.x + 0.5F, 3.6F, kPot.z}, 44};
+/// From the pot's rim, down the facade, to the pavement.
 constexpr float kPotFall = BaseHeight(Quarter::TomJessBedroom) + kSillHeight;
 
 MeshRef Pot(bool cracked) {
@@ -120,12 +120,16 @@ Water WaterOf(std::vector<ParticleSystem*> systems, Object& object) {
   return water;
 }
 
-Renderer& AddPot(const StepStage& step, const Site& site, bool cracked, Object** plant = nullptr, Vec3 scale = kGrown) {
+struct PottedPlant {
+  Renderer& pot;
+  Object& plant;
+};
+
+PottedPlant AddPot(const StepStage& step, const Site& site, bool cracked, Vec3 scale = kGrown) {
   Renderer& pot = step.Thing(site, Pot(cracked), {kPot, 0});
-  Renderer& leaves = Place(pot.GetObject(), "Plant", Plant(), {0, kSoil, 0});
-  leaves.GetObject().SetLocalScale(scale);
-  if (plant) *plant = &leaves.GetObject();
-  return pot;
+  Object& plant = Place(pot.GetObject(), "Plant", Plant(), {0, kSoil, 0}).GetObject();
+  plant.SetLocalScale(scale);
+  return {pot, plant};
 }
 
 void StageWindow(const StoryStage& story, QVStory10OnStart& script) {
@@ -171,12 +175,13 @@ void StagePlanting(const StoryStage& story, QVStory10OnStart& script) {
   jessPast.idleAnimator3 = watering.figure.animator;
   Actor proud = planting.Person(Who::Tom, kBedroomThen, kTomWatching, motion::ArmsFolded().Looking(10, 10));
   proud.Tap("Collider - 10 - Tom Inside Past - {}");
-  Renderer& pot = AddPot(planting, kBedroomThen, false, nullptr, kSeedling);
+  Renderer& pot = AddPot(planting, kBedroomThen, false, kSeedling).pot;
   Renderer& can = planting.Thing(kBedroomThen, MeshRef(CachedMesh("jess's can", [] { return props::WateringCan(); })),
-                                 OnFloor(kPot.x - 0.45F, 3.5F, 200));
+                                 OnFloor(kPot.x + 0.4F, 3.55F, 200));
   for (Renderer* shown :
        std::initializer_list<Renderer*>{&watering.figure.renderer, &proud.figure.renderer, &pot, &can})
     script.figuresAtPlanting.shows.push_back(&ShowEffectOf(*shown));
+  jessPast.wateringCan = can.GetObject();
 }
 
 /// They watch it grow, and later mourn it. Tom shakes his head without stopping what he does, once it is gone.
@@ -244,23 +249,19 @@ void StageDrip(Scene& scene, const StoryStage& story) {
   aircon.splashJess = splashOn(Quarter::TomJessBedroom, kPot + kUp * kSoil);
 
   story.Step(TomJessStep::Drip).OpenWindows({Era::Past});
-  AddPot(story.Step(TomJessStep::Drip), kBedroomThen, false, nullptr, kSeedling);
+  AddPot(story.Step(TomJessStep::Drip), kBedroomThen, false, kSeedling);
 
   auto& growing = story.Need<QVTomJessPlantCutScene1>();
   growing.cameraTarget = ViewOf(kBedroomThen, Face::Right, 10);
   // High enough to see the drip all the way down from the air conditioner.
   growing.cameraTarget.targetYHeight += 4.3F;
   const StepStage grows = story.Step(TomJessStep::Growing).RevealsPhoto().OpenWindows({Era::Past});
-  Object* plant = nullptr;
-  AddPot(grows, kBedroomThen, false, &plant, kSeedling);
-  growing.plantToGrowObject = *plant;
+  growing.plantToGrowObject = AddPot(grows, kBedroomThen, false, kSeedling).plant;
   growing.grownScale = kGrown;
   growing.grownHeight = kSoil;
   growing.water = splashOn(Quarter::TomJessBedroom, kPot + kUp * kSoil);
-  ParticleSystem& steady = effects::Drips(*growing.water.object, {}, 0.01F);
-  steady.GetObject().SetPosition(unit.GetObject().Position() + Vec3(0, -0.02F, 0));
-  growing.water.systems.push_back(&steady);
-  steady.startLifetime = aircon.longFall;
+  // The drip keeps falling from the tray, which is straight above while the floors are aligned for it.
+  growing.water.systems.push_back(&effects::Drips(*growing.water.object, {0, fallToPlant - 0.02F, 0}, fallToPlant));
 }
 
 void StageStorm(Scene& scene, const StoryStage& story) {
@@ -281,12 +282,11 @@ void StageStorm(Scene& scene, const StoryStage& story) {
   falling.cameraTarget = ViewOf(kBedroomThen, Face::Right, 10);
   const StepStage falls = story.Step(TomJessStep::Falling).RevealsPhoto().OpenWindows({Era::Past});
   Object& holder = falls.At(kBedroomThen).AddChild("Plant");
-  Object* plant = nullptr;
-  Renderer& pot = AddPot(falls, kBedroomThen, false, &plant);
-  pot.GetObject().SetParent(&holder);
+  const PottedPlant grown = AddPot(falls, kBedroomThen, false);
+  grown.pot.GetObject().SetParent(&holder);
   falling.plantHolderObject = holder;
-  falling.plantAllHolderObject = pot.GetObject();
-  falling.plantToGrowObject = *plant;
+  falling.plantAllHolderObject = grown.pot.GetObject();
+  falling.plantToGrowObject = grown.plant;
   falling.grownScale = kFullGrown;
   falling.grownHeight = kSoil;
   falling.slideTo = kPot.z + 0.5F;
@@ -332,7 +332,7 @@ void StageMended(const StoryStage& story, QVStory10OnStart& script) {
     step.OpenWindows({Era::Present}).LookIn({Era::Present}, 1);
     Actor jess = step.Person(Who::Jess, kBedroomNow, kJessAtSill.Beside(-0.1F, -0.65F, 30),
                              motion::Lean(kSillHeight + 0.4F).Looking(-30, 20));
-    Renderer& pot = AddPot(step, kBedroomNow, true, nullptr, kFullGrown);
+    Renderer& pot = AddPot(step, kBedroomNow, true, kFullGrown).pot;
     if (mended) {
       jess.TapWithoutGesture("Collider - 10 - Jess Inside Present - {}").Hint();
       jessNow.idleAnimator9 = script.idleAnimator9 = jess.figure.animator;
