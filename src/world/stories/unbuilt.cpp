@@ -33,8 +33,9 @@ void Fill(Link<T>& link, U& standIn) {
 
 void StandInForUnbuiltStories(Scene& scene) {
   auto& game = scene.Single<QVGameManager>();
+  auto& stories = scene.Single<QVStoriesManager>();
   Object& nothing = scene.AddObject("Unbuilt");
-  Fill(scene.Single<QVStoriesManager>().leroyDoor, nothing.Need<NoDevice>());
+  Fill(stories.leroyDoor, nothing.Need<NoDevice>());
   Fill(game.kimsPCController, nothing.Need<NoKimsComputer>());
   Fill(game.juliesPCController, nothing.Need<NoJuliesComputer>());
   for (auto* link : {&game.oilPaintEffectMainCameraKimPC, &game.oilPaintEffectMainCameraJuliePC}) {
