@@ -60,9 +60,9 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   StageJohn(scene);
   StageJulieAndKim(scene);
   StageJack(scene);
+  StageTomJess(scene);
   // Last, since its shots borrow the stories' people and things.
   StageSequences(scene, flavour);
-  StandInForUnbuiltStories(scene);
 }
 
 }  // namespace ondrevo

@@ -15,8 +15,6 @@ void StageMay(Scene& scene);
 void StageJohn(Scene& scene);
 void StageJulieAndKim(Scene& scene);
 void StageJack(Scene& scene);
-
-/// Stands in for what the managers need of stories that are not staged yet.
-void StandInForUnbuiltStories(Scene& scene);
+void StageTomJess(Scene& scene);
 
 }  // namespace ondrevo

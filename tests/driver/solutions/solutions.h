@@ -28,5 +28,6 @@ void John(Solver& player);
 void JulieAndKim(Solver& player);
 bool JackIsOpen();
 void Jack(Solver& player);
+void TomJess(Solver& player);
 
 }  // namespace ondrevo::solutions

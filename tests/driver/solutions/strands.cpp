@@ -13,6 +13,7 @@ std::span<const Strand> Strands() {
       {"julie", [] { return StoryOf(StoryId::Julie).storyIsActive && !Stories().julieKimFinished; },
        solutions::JulieAndKim},
       {"jack", solutions::JackIsOpen, solutions::Jack},
+      {"tom", [] { return StoryOf(StoryId::TomJess).storyIsActive && !Stories().tomJessFinished; }, solutions::TomJess},
   };
   return kStrands;
 }
