@@ -15,6 +15,16 @@ TEST_P(Sections, TheMorningIsPlayedInAnyOrderUpToTheAfternoonsReveal) {
   EXPECT_TRUE(Game().gameSectionAfternoon);
 }
 
+TEST_P(Sections, TheAfternoonIsPlayedInAnyOrderUpToTheNightsReveal) {
+  options.seed = GetParam();
+  StartFrom(&QVGameLoadSaveDebug::CreateMaySave);
+  Solve("", [] { return Stories().IsAfternoonComplete(); });
+  Until(State::InGame);
+  EXPECT_TRUE(Stories().julieKimFinished && Stories().jackFinished && Stories().mayFinished &&
+              Stories().tomJessFinished);
+  EXPECT_TRUE(Game().gameSectionNight);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, Sections, testing::Values(1, 2, 3));
 
 }  // namespace
