@@ -290,5 +290,30 @@ TEST_F(DevicesTest, AnOptionsPanelOpenedWhileABoxOpensStaysOpen) {
   EXPECT_NEAR(AngleBetween(lock.lowerHalfObject->LocalEuler().y, lock.openAngle), 0, 1);
 }
 
+TEST_F(DevicesTest, PoweredCamerasSweepAcrossTheirFrontsAndBlink) {
+  StartFrom(&QVGameLoadSaveDebug::CreateVeraSave);
+  for (const SecurityCameraController* camera : {&*Directory().streetCamera, &*Directory().roofCamera}) {
+    const Object& head = camera->swaySecurityCamera->GetObject();
+    float least = 0;
+    float most = 0;
+    int blinks = 0;
+    // Two whole sweeps.
+    const double end = driver().Time() + 4 * camera->swaySecurityCamera->speed;
+    for (bool lit = false, first = true; driver().Time() < end; Wait(0.1F), first = false) {
+      const float yaw = AngleBetween(0, head.LocalEuler().y);
+      least = std::min(least, yaw);
+      most = std::max(most, yaw);
+      const bool on = camera->blinkSecurityCamera->blinkingLight->Get<Renderer>()->enabled;
+      if (!first && on != lit) ++blinks;
+      lit = on;
+    }
+    EXPECT_GE(least, -90.5F);
+    EXPECT_LE(most, 90.5F);
+    EXPECT_LT(least, -85);
+    EXPECT_GT(most, 85);
+    EXPECT_GT(blinks, 15);
+  }
+}
+
 }  // namespace
 }  // namespace ondrevo
