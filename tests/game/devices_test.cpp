@@ -200,13 +200,16 @@ struct Colour {
   bool GameProgress::*hasKey;
   bool GameProgress::*opened;
   Link<QVSmallPowerBoxManager> Devices::*manager;
+  /// The camera that the box powers, and how it refuses without power.
+  const char* camera;
+  std::string_view cameraRefusal;
 };
 
 constexpr Colour kColours[] = {
     {"Yellow Key", "Floor 1 Power Box", State::DismissYellowKey, &GameProgress::hasPowerBoxYellowKey,
-     &GameProgress::powerBoxYellowOpened, &Devices::yellowBox},
+     &GameProgress::powerBoxYellowOpened, &Devices::yellowBox, "Security Camera Floor 2", kClickSound},
     {"Green Key", "Roof Power Box", State::DismissGreenKey, &GameProgress::hasPowerBoxGreenKey,
-     &GameProgress::powerBoxGreenOpened, &Devices::greenBox},
+     &GameProgress::powerBoxGreenOpened, &Devices::greenBox, "Security Camera Roof", kFailSound},
 };
 
 void PrintTo(const Colour& colour, std::ostream* out) { *out << colour.key; }
@@ -219,7 +222,7 @@ class KeysAndBoxes : public DevicesTest, public testing::WithParamInterface<Colo
   }
 };
 
-TEST_P(KeysAndBoxes, ABoxIsRefusedUntilItsKeyIsFoundAndBothAreKeptOverARestart) {
+TEST_P(KeysAndBoxes, ABoxAndItsCameraAreRefusedUntilItsKeyIsFoundAndBothAreKeptOverARestart) {
   const Colour& colour = GetParam();
   StartWithoutKeys();
   // Each launch builds the scene anew.
@@ -228,6 +231,15 @@ TEST_P(KeysAndBoxes, ABoxIsRefusedUntilItsKeyIsFoundAndBothAreKeptOverARestart) 
     const auto& lock = *box()->padlockObject->Get<QVMiniPowerBoxPadLockManager>();
     return std::abs(AngleBetween(lock.lowerHalfObject->LocalEuler().y, lock.openAngle)) < 1;
   };
+
+  const auto& camera = *box()->securityCameraController;
+  Select(colour.camera);
+  Wait(0.3F);
+  EXPECT_EQ(Game().gameState, State::InGame);
+  EXPECT_TRUE(camera.noPowerIcon->ActiveSelf());
+  EXPECT_THAT(Sounds(), Contains(colour.cameraRefusal));
+  Wait(2);
+  EXPECT_FALSE(camera.noPowerIcon->ActiveSelf());
 
   Select(colour.box);
   Wait(0.3F);
@@ -258,6 +270,7 @@ TEST_P(KeysAndBoxes, ABoxIsRefusedUntilItsKeyIsFoundAndBothAreKeptOverARestart) 
   Wait(2);
   EXPECT_TRUE(box()->isTurnedOn);
   EXPECT_TRUE(lockIsOpen());
+  EXPECT_TRUE(camera.swaySecurityCamera->hasPower && camera.blinkSecurityCamera->shouldBlink);
 
   Restart();
   EXPECT_TRUE(Game().*colour.opened);
