@@ -270,7 +270,8 @@ TEST_P(KeysAndBoxes, ABoxAndItsCameraAreRefusedUntilItsKeyIsFoundAndBothAreKeptO
   Wait(2);
   EXPECT_TRUE(box()->isTurnedOn);
   EXPECT_TRUE(lockIsOpen());
-  EXPECT_TRUE(camera.swaySecurityCamera->hasPower && camera.blinkSecurityCamera->shouldBlink);
+  const auto& powered = *box()->securityCameraController;
+  EXPECT_TRUE(powered.swaySecurityCamera->hasPower && powered.blinkSecurityCamera->shouldBlink);
 
   Restart();
   EXPECT_TRUE(Game().*colour.opened);
