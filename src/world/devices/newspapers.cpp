@@ -132,8 +132,8 @@ Image PaintFrontPage(const Edition& edition, Era era) {
   constexpr float kTop = 92;
   constexpr Vec2 kPicture{kColumn, 96};
   DrawHouse(p.Push({kMargin, kTop}), kPicture, edition, era);
-  p.Pop().Text(edition.caption, {kMargin, kTop + kPicture.y + 1}, {.size = 6.2F, .color = faint});
-  p.Text(edition.lead.text, {kMargin, kTop + kPicture.y + 13}, body);
+  p.Pop().Text(edition.caption, {kMargin, kTop + kPicture.y + 1}, {.size = 7.6F, .color = faint});
+  p.Text(edition.lead.text, {kMargin, kTop + kPicture.y + 14}, body);
   for (size_t i = 0; i < edition.briefs.size(); ++i) {
     const size_t column = 1 + i / 2;
     const Vec2 at(kMargin + (kColumn + kGutter) * float(column), kTop + 96 * float(i % 2));
