@@ -51,8 +51,8 @@ constexpr Edition kThen{"The Evening Lantern",
                          "The builders have run out of iron. \"It will reach the roof some day,\" a young tenant, Jim, "
                          "told us. \"I have promised my wife.\""},
                         {{{"Music, or a menace?",
-                           "Mr Leroy plays on his balcony at all hours. It is said to carry two floors straight up, "
-                           "where not everybody minds."},
+                           "Young Leroy plays his boom box on the balcony at all hours. It is said to carry two floors "
+                           "straight up, where not everybody minds."},
                           {"Dog takes against man",
                            "The corner dog, friend to all, growls at one gentleman only. Those who watch from above "
                            "say that it has its reasons."},
