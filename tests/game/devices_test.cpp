@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/collider.h"
+#include "engine/ui/widgets.h"
 #include "game/game_test.h"
 #include "scenery/wall_dressing.h"
 #include "stories/devices/keys.h"
@@ -46,14 +47,17 @@ class DevicesTest : public GameTest {
 
   static std::vector<std::string> Sounds() { return Audio::Get().TakeStartedEffects(); }
 
-  /// The part of the screen's width that a thing covers in that camera's view.
-  static float ShareOfWidth(const Camera& camera, const Renderer& thing) {
+  /// Where a thing is on the screen, in that camera's view.
+  static ScreenRect PictureOf(const Camera& camera, const Renderer& thing) {
     const Bounds box = thing.WorldBounds();
     Bounds picture;
     for (int corner = 0; corner < 8; ++corner) {
       picture.Add(camera.WorldToScreen(box.min + box.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2)));
     }
-    return picture.Size().x / Screen::Get().Size().x;
+    return {Vec2(picture.min), Vec2(picture.max)};
+  }
+  static float ShareOfWidth(const Camera& camera, const Renderer& thing) {
+    return PictureOf(camera, thing).Size().x / Screen::Get().Size().x;
   }
 
   /// Drags the view by hand, far enough to turn a camera a long way.
@@ -326,6 +330,25 @@ TEST_F(DevicesTest, PoweredCamerasSweepAcrossTheirFrontsAndBlink) {
     EXPECT_LT(least, -85);
     EXPECT_GT(most, 85);
     EXPECT_GT(blinks, 15);
+  }
+}
+
+TEST_F(DevicesTest, ANewspaperIsLargeAndClearOfItsCloseButtonFromFourByThreeToUltraWide) {
+  for (const Resolution size : {Resolution{960, 720, 60}, {1280, 720, 60}, {1680, 720, 60}}) {
+    options.size = size;
+    StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
+    Select("News Paper Stand Present");
+    Until(State::InNewsPaper);
+    Wait(0.6F);
+    const ScreenRect paper =
+        PictureOf(*Interactions().mainCamera, *The<QVNewsPaperManager>().newsPaperModern->Get<Renderer>());
+    const Vec2 screen = Screen::Get().Size();
+    EXPECT_GT(paper.Size().x / screen.x, 0.5F) << size.width;
+    EXPECT_TRUE(paper.min.x >= 0 && paper.min.y >= 0 && paper.max.x <= screen.x && paper.max.y <= screen.y)
+        << size.width;
+    const Button* close = observe::ShownButton("closeNewsPaperButton");
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(paper.Overlaps(close->Rect())) << size.width;
   }
 }
 

@@ -68,7 +68,7 @@ constexpr Edition kNow{"Ondrevo Today",
                        Rgb(0xf4f2ec),
                        Rgb(0x23252e),
                        Rgb(0x1f6f78),
-                       "Every floor has a story, residents say.",
+                       "Every floor has its story.",
                        {"Old house left in the dark",
                         "Both power boxes are padlocked, and the cameras asleep. \"The keys? Yellow and green,\" says "
                         "Jim. \"Try my workshop.\""},
