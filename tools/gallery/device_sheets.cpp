@@ -2,8 +2,10 @@
 #include "driver/solutions/solutions.h"
 #include "engine/platform/log.h"
 #include "gallery.h"
+#include "stories/morning/leroy_dennis_story.h"
 
-/// The keys, the power boxes, the cameras, the phone and the newspapers, as a player comes upon them.
+/// The keys, the power boxes, the cameras, the phone, the newspapers, the billboard and Leroy's ladder, as a player
+/// comes upon them.
 namespace ondrevo {
 namespace {
 
@@ -53,6 +55,10 @@ const Sheet kDevices("devices", [](Gallery& gallery) {
     player.Do([&] { return player.Settle(); });
     showTap(stand);
   }
+  player.Do([&] { return player.Settle(); });
+  showTap("KTW Billboard");
+  player.Turn(kLeroysFloor, 3);
+  showTap("Leroy Ladder", 1.3F);
   if (const Outcome outcome = player.Settle(); !outcome) log::Error("Could not show the devices: {}", outcome.why);
 });
 

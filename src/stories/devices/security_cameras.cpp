@@ -36,8 +36,16 @@ void QVSwaySecurityCamera::Rotate() {
   if (!hasPower) return;
   Object& head = GetObject();
   tween::Cancel(head);
-  tween::RotateLocal(head, {kSweepPitch, kWidestYaw, 0}, speed);
-  tween::RotateLocal(head, {kSweepPitch, 360 - kWidestYaw, 0}, speed).Delay(speed).Then([this] { Rotate(); });
+  // From one side to the other is a half turn either way: it must pass the middle, not the wall behind.
+  const Vec3 now = head.LocalEuler();
+  const Vec3 from{AngleBetween(0, now.x), AngleBetween(0, now.y), 0};
+  const Vec3 side{kSweepPitch, kWidestYaw, 0};
+  const Vec3 otherSide{kSweepPitch, -kWidestYaw, 0};
+  const auto sweep = [&head](Vec3 start, Vec3 end) {
+    return [&head, start, end](float t) { head.SetLocalEuler(glm::mix(start, end, t)); };
+  };
+  tween::Value(head, 0, 1, speed, sweep(from, side));
+  tween::Value(head, 0, 1, speed, sweep(side, otherSide)).Delay(speed).Then([this] { Rotate(); });
 }
 
 void QVSwaySecurityCamera::SetPossesed(bool isPossessed) {

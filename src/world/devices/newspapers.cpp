@@ -51,8 +51,8 @@ constexpr Edition kThen{"The Evening Lantern",
                          "The builders have run out of iron. \"It will reach the roof some day,\" a young tenant, Jim, "
                          "told us. \"I have promised my wife.\""},
                         {{{"Music, or a menace?",
-                           "Mr Leroy plays on his balcony at all hours. It is said to carry two floors straight up, "
-                           "where not everybody minds."},
+                           "Young Leroy plays his boom box on the balcony at all hours. It is said to carry two floors "
+                           "straight up, where not everybody minds."},
                           {"Dog takes against man",
                            "The corner dog, friend to all, growls at one gentleman only. Those who watch from above "
                            "say that it has its reasons."},
@@ -68,7 +68,7 @@ constexpr Edition kNow{"Ondrevo Today",
                        Rgb(0xf4f2ec),
                        Rgb(0x23252e),
                        Rgb(0x1f6f78),
-                       "Every floor has a story, residents say.",
+                       "Every floor has its story.",
                        {"Old house left in the dark",
                         "Both power boxes are padlocked, and the cameras asleep. \"The keys? Yellow and green,\" says "
                         "Jim. \"Try my workshop.\""},
@@ -132,8 +132,8 @@ Image PaintFrontPage(const Edition& edition, Era era) {
   constexpr float kTop = 92;
   constexpr Vec2 kPicture{kColumn, 96};
   DrawHouse(p.Push({kMargin, kTop}), kPicture, edition, era);
-  p.Pop().Text(edition.caption, {kMargin, kTop + kPicture.y + 1}, {.size = 6.2F, .color = faint});
-  p.Text(edition.lead.text, {kMargin, kTop + kPicture.y + 13}, body);
+  p.Pop().Text(edition.caption, {kMargin, kTop + kPicture.y + 1}, {.size = 7.6F, .color = faint});
+  p.Text(edition.lead.text, {kMargin, kTop + kPicture.y + 14}, body);
   for (size_t i = 0; i < edition.briefs.size(); ++i) {
     const size_t column = 1 + i / 2;
     const Vec2 at(kMargin + (kColumn + kGutter) * float(column), kTop + 96 * float(i % 2));

@@ -239,11 +239,13 @@ void StageLeroyDoor(Scene& scene, const StoryStage& story, QVStory1OnStart& scri
   }
 }
 
-/// Two rails and their rungs, with its foot at the origin.
+/// Two rails and their rungs, with its foot at the origin. Stout and darker than the stone, to stand out from the wall.
 Model Ladder(float height) {
-  const Model rail = Rod({0, 0, 0}, {0, height, 0}, 0.022F, Steel, 5);
+  const Color metal = Darker(Steel, 0.15F);
+  const Model rail = Rod({0, 0, 0}, {0, height, 0}, 0.036F, metal, 6) + Cylinder(0.045F, 0.07F, Charcoal, 6);
   return rail.At(-0.2F, 0, 0) + rail.At(0.2F, 0, 0) +
-         Rod({-0.2F, 0.25F, 0}, {0.2F, 0.25F, 0}, 0.015F, Steel).Repeated(int(height / 0.28F), {0, 0.28F, 0});
+         Rod({-0.2F, 0.25F, 0}, {0.2F, 0.25F, 0}, 0.022F, Lighter(metal, 0.15F), 6)
+             .Repeated(int(height / 0.28F), {0, 0.28F, 0});
 }
 
 /// Against the wall at the end of his balcony today. Its heights are those of its holder, which is one below the deck.
