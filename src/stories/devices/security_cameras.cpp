@@ -36,8 +36,20 @@ void QVSwaySecurityCamera::Rotate() {
   if (!hasPower) return;
   Object& head = GetObject();
   tween::Cancel(head);
-  tween::RotateLocal(head, {kSweepPitch, kWidestYaw, 0}, speed);
-  tween::RotateLocal(head, {kSweepPitch, 360 - kWidestYaw, 0}, speed).Delay(speed).Then([this] { Rotate(); });
+  // The yaw is swept as a number. Its two sides are half a turn apart, and a turn by angles could take either way
+  // round, through the wall behind, where the player who took the camera over could not turn it back.
+  const Vec3 from = head.LocalEuler();
+  const float fromPitch = AngleBetween(0, from.x);
+  const float fromYaw = AngleBetween(0, from.y);
+  tween::Value(head, 0, 1, speed, [&head, fromPitch, fromYaw](float t) {
+    head.SetLocalEuler({glm::mix(fromPitch, kSweepPitch, t), glm::mix(fromYaw, kWidestYaw, t), 0});
+  });
+  tween::Value(head, kWidestYaw, -kWidestYaw, speed,
+               [&head](float yaw) {
+                 head.SetLocalEuler({kSweepPitch, yaw, 0});
+               })
+      .Delay(speed)
+      .Then([this] { Rotate(); });
 }
 
 void QVSwaySecurityCamera::SetPossesed(bool isPossessed) {
@@ -49,7 +61,9 @@ void QVSwaySecurityCamera::MoveCamera(float horizontal, float vertical) {
   const Vec3 angles = GetObject().LocalEuler();
   const float yaw = AngleBetween(0, angles.y) + userControlSpeed * horizontal;
   const float pitch = std::clamp(angles.x - userControlSpeed * vertical, 0.0F, kSteepestPitch);
-  if (std::abs(yaw) <= kWidestYaw) GetObject().SetLocalEuler({pitch, yaw, 0});
+  // One that turns it back towards the middle is always taken, so that it can never be left facing the wall.
+  if (std::abs(yaw) <= kWidestYaw || std::abs(yaw) < std::abs(AngleBetween(0, angles.y)))
+    GetObject().SetLocalEuler({pitch, yaw, 0});
 }
 
 void QVBlinkSecurityCamera::Created() { _rend = blinkingLight->Get<Renderer>(); }
