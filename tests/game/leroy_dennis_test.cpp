@@ -79,6 +79,18 @@ TEST_F(LeroyAndDennis, CanBeLeftAndContinuedAtEveryStepThatSaves) {
   PlayToTheEnd();
 }
 
+/// Leroy's floor is everybody's, and may be turned out of the past once he stands to the music.
+TEST_F(LeroyAndDennis, MeetAfterLeroysFloorHasBeenTurnedAwayFromHisBalcony) {
+  StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
+  Solve("leroy", [] {
+    return StepOf(StoryId::Dennis) == DennisStep::Balcony && StepOf(StoryId::Leroy) == LeroyStep::Balcony &&
+           OnHead<QVLeroyPastBalconyStateManager>(StoryId::Leroy)->isStandingUp;
+  });
+  ASSERT_TRUE(OnHead<QVLeroyBoomBoxManager>(StoryId::Leroy)->leroyBoomBoxIsOn);
+  Turn(kLeroysFloor, 3);
+  PlayToTheEnd();
+}
+
 TEST_F(LeroyAndDennis, MeetOnlyToMusicThatComesDownTheCableAndCarriesStraightUp) {
   StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
   Turn(kLeroysFloor, 2);

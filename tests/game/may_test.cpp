@@ -5,7 +5,9 @@
 #include "photos/photo_wall_manager.h"
 #include "scenery/dissolve.h"
 #include "stories/afternoon/may_story.h"
+#include "stories/devices/security_cameras.h"
 #include "world/building/building.h"
+#include "world/devices/devices.h"
 
 namespace ondrevo {
 namespace {
@@ -142,6 +144,30 @@ TEST_F(May, HoldsThePlayerUntilTheBarkHasMovedTheStoryOn) {
   Wait(1);
   EXPECT_EQ(Game().gameState, State::InGame);
   EXPECT_FALSE(The<QVPhotoWallManager>().IsPhotoWallBeingDisplayed);
+  PlayToTheEnd();
+}
+
+/// The street camera sweeps from side to side for as long as its box is open, which may be long before the dog sits
+/// there. Wherever the player takes it over, it faces the street and turns to the dog.
+TEST_F(May, TheStreetCameraSweepsOnlyOverTheStreetAndIsTakenOverFacingIt) {
+  StartFrom(&QVGameLoadSaveDebug::CreateMaySave);
+  PlayUntil(MayStep::Dog);
+  Solver player(driver(), 1);
+  solutions::OpenYellowBox(player);
+  const Object& head = The<Devices>().streetCamera->swaySecurityCamera->GetObject();
+  const auto yaw = [&head] { return std::abs(AngleBetween(0, head.LocalEuler().y)); };
+  float widest = 0;
+  driver().afterFrame = [&] { widest = std::max(widest, yaw()); };
+  // From one side to the other and back, twice.
+  Wait(9);
+  driver().afterFrame = nullptr;
+  EXPECT_LT(widest, 90.5F);
+  EXPECT_GT(widest, 89);
+
+  ASSERT_TRUE(driver().Until([&] { return yaw() > 85; }, "the sweep to reach a side"));
+  solutions::EnterStreetCamera(player);
+  Select("Dog House");
+  UntilStep(StoryId::May, MayStep::Startled);
   PlayToTheEnd();
 }
 

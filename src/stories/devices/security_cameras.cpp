@@ -57,7 +57,9 @@ void QVSwaySecurityCamera::MoveCamera(float horizontal, float vertical) {
   const Vec3 angles = GetObject().LocalEuler();
   const float yaw = AngleBetween(0, angles.y) + userControlSpeed * horizontal;
   const float pitch = std::clamp(angles.x - userControlSpeed * vertical, 0.0F, kSteepestPitch);
-  if (std::abs(yaw) <= kWidestYaw) GetObject().SetLocalEuler({pitch, yaw, 0});
+  // One that turns it back towards the middle is always taken, so that it can never be left facing the wall.
+  if (std::abs(yaw) <= kWidestYaw || std::abs(yaw) < std::abs(AngleBetween(0, angles.y)))
+    GetObject().SetLocalEuler({pitch, yaw, 0});
 }
 
 void QVBlinkSecurityCamera::Created() { _rend = blinkingLight->Get<Renderer>(); }

@@ -63,10 +63,13 @@ void MoveDennis(Solver& player) {
       player.Select("Collider - 2 - Dennis - Inside Past");
       player.Select("Path Arrow - 2 - Dennis - 2");
       break;
-    default:
-      // Straight above Leroy's balcony.
+    default: {
+      // Straight above Leroy's balcony, which anybody may have turned out of the past since he stood up there.
+      constexpr int kLeroyInThePast[] = {1, 2};
+      player.TurnToOneOf(kLeroysFloor, kLeroyInThePast);
       player.Turn(kDennisFloor, FloorState(kLeroysFloor) == 1 ? 3 : 0);
       player.Select("Collider - 2 - Dennis - 3");
+    }
   }
 }
 
