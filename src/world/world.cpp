@@ -58,6 +58,8 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   StageCarrie(scene);
   StageMay(scene);
   StageJohn(scene);
+  StageVera(scene);
+  StageDinner(scene);
   // Last, since its shots borrow the stories' people and things.
   StageSequences(scene, flavour);
   StandInForUnbuiltStories(scene);

@@ -13,6 +13,9 @@ void StageLeroyAndDennis(Scene& scene);
 void StageCarrie(Scene& scene);
 void StageMay(Scene& scene);
 void StageJohn(Scene& scene);
+void StageVera(Scene& scene);
+/// After the households' own stories: it adds their last seven steps.
+void StageDinner(Scene& scene);
 
 /// Stands in for what the managers need of stories that are not staged yet.
 void StandInForUnbuiltStories(Scene& scene);

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "engine/render/effects.h"
 #include "engine/scene/scene.h"
+#include "stories/step_scripts.h"
 #include "world/stories/stories.h"
 
 namespace ondrevo {
@@ -18,6 +19,11 @@ struct NoKimsComputer final : Component, KimsComputer {
 struct NoJuliesComputer final : Component, JuliesComputer {
   void FacebookIconTapped() override {}
   void CloseFacebookIconTapped() override {}
+};
+
+/// Tom and Jess's steps, so that the dinner's own steps on their head run.
+struct TomAndJessSteps final : StepStartScript {
+  TomAndJessSteps() : StepStartScript(StoryId::TomJess) {}
 };
 
 template <class T, class U>
@@ -39,6 +45,8 @@ void StandInForUnbuiltStories(Scene& scene) {
   for (auto* link : {&game.oilPaintEffectMainCameraKimPC, &game.oilPaintEffectMainCameraJuliePC}) {
     Fill(*link, nothing.Need<OilPaintEffect>());
   }
+  Object& tomAndJess = *stories.stories.at(StoryId::TomJess)->storyHead;
+  if (!tomAndJess.Get<StartScript>()) tomAndJess.Add<TomAndJessSteps>();
 }
 
 }  // namespace ondrevo

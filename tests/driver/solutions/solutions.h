@@ -25,5 +25,8 @@ void LeroyAndDennis(Solver& player);
 void Carrie(Solver& player);
 void May(Solver& player);
 void John(Solver& player);
+/// A household at Vera's dinner, by its head story.
+bool IsAtDinner(int head);
+void Dinner(Solver& player, int head);
 
 }  // namespace ondrevo::solutions

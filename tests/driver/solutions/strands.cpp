@@ -10,6 +10,14 @@ std::span<const Strand> Strands() {
       {"carrie", [] { return Game().gameSectionMorning && !Stories().carrieFinished; }, solutions::Carrie},
       {"may", [] { return Game().gameSectionAfternoon && StepOf(StoryId::May) < MayStep::Done; }, solutions::May},
       {"john", [] { return Game().gameSectionMorning && !Stories().johnFatherFinished; }, solutions::John},
+      {"jim dinner", [] { return solutions::IsAtDinner(StoryId::Jim); },
+       [](Solver& player) { solutions::Dinner(player, StoryId::Jim); }},
+      {"leroy dinner", [] { return solutions::IsAtDinner(StoryId::Leroy); },
+       [](Solver& player) { solutions::Dinner(player, StoryId::Leroy); }},
+      {"john dinner", [] { return solutions::IsAtDinner(StoryId::John); },
+       [](Solver& player) { solutions::Dinner(player, StoryId::John); }},
+      {"may dinner", [] { return solutions::IsAtDinner(StoryId::May); },
+       [](Solver& player) { solutions::Dinner(player, StoryId::May); }},
   };
   return kStrands;
 }
