@@ -5,6 +5,7 @@
 #include "screens/messaging_manager.h"
 #include "stories/dinner/guest_handlers.h"
 #include "stories/dinner/invitations.h"
+#include "world/building/building.h"
 #include "world/people/company.h"
 #include "world/people/motions.h"
 #include "world/rooms/carrie.h"
@@ -58,6 +59,8 @@ struct Household {
   Spot onTable;
   Quarter flat;
   Spot inFlat;
+  /// What the photograph of them at home today looks at.
+  Vec3 atHome;
   std::vector<Member> members;
 };
 
@@ -73,6 +76,7 @@ std::vector<Household> Households() {
        OnFloor(1.6F, 1.2F, 45).Up(kTableHeight),
        Quarter::Jim,
        OnFloor(2.6F, 3.3F, 30),
+       {2.85F, 0.9F, 1.75F},
        {{Who::Jim, StoryId::Jim, 0, "Jim", Quarter::Jim, OnFloor(2.2F, 2.7F, 300), waiting,
          "Path Arrow - 0 - Jim Vera Present - 9", 0, 0, spots::jim::kArmchair, LookAtPhoto().Sitting()},
         {Who::JimsWife,
@@ -93,6 +97,7 @@ std::vector<Household> Households() {
        OnFloor(2.1F, 1.35F, 45).Up(kTableHeight),
        Quarter::Leroy,
        OnFloor(3, 3.3F, 10),
+       {0.6F, 0.9F, 2.55F},
        {{Who::Leroy, StoryId::Leroy, 0, "Leroy", Quarter::Leroy, spots::leroy::kDanceFloor, Dance(),
          "Path Arrow - 1 - Leroy Vera Present - 5", 2, 1, spots::leroy::kSofa, alone},
         {Who::LeroysMother,
@@ -127,8 +132,9 @@ std::vector<Household> Households() {
        OnFloor(2.45F, 1.85F, 45).Up(kTableHeight),
        Quarter::John,
        OnFloor(2.6F, 3.3F, -20),
+       {1.1F, 0.85F, 1.9F},
        {{Who::JohnsMother, StoryId::John, 0, "John Mother", Quarter::John, spots::john::kMiddle, Talk(),
-         "Path Arrow - 6 - John Mother Vera Present - 6", 10, 9, spots::john::kMothersChair, Sad().Sitting()},
+         "Path Arrow - 6 - John Mother Vera Present - 6", 10, 12, spots::john::kMothersChair, Sad().Sitting()},
         {Who::John, StoryId::John, 0, "John", Quarter::John, spots::john::kJohnsChair, Read().Sitting(), nullptr, 4, 3,
          spots::john::kSofa, alone},
         {Who::JohnsFather, StoryId::JohnsFather, -1, "John Father", Quarter::Bar, spots::ground_floor::kBarStools[1],
@@ -142,10 +148,11 @@ std::vector<Household> Households() {
        OnFloor(2.75F, 2.4F, 45).Up(kTableHeight),
        Quarter::May,
        OnFloor(2.4F, 3.3F, 0),
+       {1.15F, 0.9F, 3},
        {{Who::May, StoryId::May, 0, "May", Quarter::May, spots::may::kByWindow, LookOut(),
          "Path Arrow - 9 - May Vera Present - 8", 7, 5, spots::may::kTeaChair, alone},
         {Who::Jess, StoryId::TomJess, 3, "Jess", Quarter::TomJessLivingRoom, spots::tom_and_jess::kMiddle, HoldHands(),
-         "Path Arrow - 10 - Jess Vera Present - 11", 12, 11, spots::tom_and_jess::kSofa, alone},
+         "Path Arrow - 10 - Jess Vera Present - 11", 12, 13, spots::tom_and_jess::kSofa, alone},
         {Who::Tom,
          StoryId::TomJess,
          3,
@@ -207,6 +214,12 @@ void StagePresent(const StepStage& step, const Member& member, Who mark, int rol
   if (role <= DinnerRole::Cell) {
     MakeTappable(step.Person(member.who, InPresent(member.home), member.presentHome, member.presentIdle), member,
                  Era::Present, step.Index(), role);
+  } else if (role == DinnerRole::SecondHalf) {
+    // The photograph finds them at home, reading it.
+    Actor reader =
+        step.Person(member.who, InPresent(member.home), member.presentHome, motion::Hold().Looking(0, -25).Sitting());
+    reader.figure.Hold(Hand::Both, Invitation(mark));
+    MakeTappable(reader, member, Era::Present, step.Index(), role);
   } else if (role < DinnerRole::Done) {
     Actor guest = step.Person(member.who, kTableNow, BehindSeat(seat), motion::Hold().Looking(0, -15));
     guest.figure.Hold(Hand::Both, Invitation(mark));
@@ -236,7 +249,18 @@ void StageInvitation(Scene& scene, const Household& household) {
   cell.Tap("Invite " + name + " Cell", flat, BoxOn(household.inFlat.position, {0.4F, 0.2F, 0.4F})).Hint();
 }
 
+/// Seen from the window's side of the flat.
+void FrameAtHome(Scene& scene, const Household& household) {
+  constexpr float kBack = 1.7F;
+  constexpr float kInside = 3.7F;
+  const Vec3 lookAt = household.atHome;
+  const Vec3 from{std::min(lookAt.x + kBack, kInside), 1.7F, std::min(lookAt.z + kBack, kInside)};
+  FramePhoto(scene, DinnerPhoto(household.steps, 1), scene.Single<Building>().FrameOf(household.flat),
+             {from, lookAt, 44});
+}
+
 void StageHousehold(Scene& scene, const Household& household) {
+  FrameAtHome(scene, household);
   const StoryStage head(scene, household.steps.head);
   auto& steps = head.Need<HouseholdDinnerSteps>();
   steps.household = household.steps;

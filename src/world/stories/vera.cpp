@@ -102,8 +102,8 @@ void StageEnding(Scene& scene) {
   ending.cameraStartRotation = {36, 225, 0};
   ending.cameraEndPosition = {3.4F, 1.6F, 2};
   ending.cameraEndRotation = {14, 248, 0};
-  ending.cameraFinalPosition = {0.95F, 1.6F, 2.9F};
-  ending.cameraFinalRotation = {12, 134, 0};
+  ending.cameraFinalPosition = {3.15F, 1.65F, 2.1F};
+  ending.cameraFinalRotation = {16, 190, 0};
 
   const auto doneGroup = [&](int story, int step) -> Object* {
     return &StoryStage(scene, story).Step(step).At(kTableNow);
@@ -131,19 +131,20 @@ void StageEnding(Scene& scene) {
 }
 
 void FramePhotos(Scene& scene) {
-  // Each household's places at the table, long ago and today, seen across it from the window.
+  // Each household at the table long ago, looked down on over the nearer guests' heads.
   struct Places {
     DinnerHousehold household;
-    Vec3 lookAt;
+    Framing framing;
   };
-  const Places places[] = {{kJimsHousehold, {2.3F, 1, 0.75F}},
-                           {kLeroysHousehold, {2.1F, 1, 1.5F}},
-                           {kJohnsHousehold, {1.55F, 1, 2.35F}},
-                           {kMaysHousehold, {1.05F, 1, 3}}};
-  for (const auto& [household, lookAt] : places) {
-    const Vec3 from = {std::min(lookAt.x + 1.5F, 3.7F), 1.75F, std::min(lookAt.z + 1.5F, 3.7F)};
-    FramePair(scene, DinnerPhoto(household, 0).substr(0, 4), Quarter::VeraDiningRoom, {from, lookAt, 46});
-  }
+  const Places places[] = {
+      {kJimsHousehold, {{3.3F, 2.65F, 2.6F}, {2.35F, 0.85F, 0.7F}, 40}},
+      {kLeroysHousehold, {{3.6F, 2.65F, 3.1F}, {2.1F, 0.85F, 1.45F}, 46}},
+      {kJohnsHousehold, {{3.1F, 2.65F, 3.7F}, {1.5F, 0.85F, 2.25F}, 46}},
+      // Their faces are on the near side and at the end, so they are seen from the back wall.
+      {kMaysHousehold, {{0.25F, 2.65F, 1.6F}, {1.3F, 0.85F, 3.2F}, 46}},
+  };
+  Object& room = scene.Single<Building>().FrameOf(Quarter::VeraDiningRoom);
+  for (const auto& [household, framing] : places) FramePhoto(scene, DinnerPhoto(household, 0), room, framing);
 }
 
 }  // namespace
