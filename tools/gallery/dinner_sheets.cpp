@@ -32,6 +32,13 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   if (outcome) outcome = driver.Continue();
   if (!outcome) return log::Error("Could not continue at the dinner: {}", outcome.why);
   Solver player(driver, 1);
+  // The first invitation's card, as the player sees it.
+  bool cardShown = false;
+  player.watcher = [&](const std::string& label) {
+    if (cardShown || !label.starts_with("Dismiss")) return;
+    cardShown = true;
+    gallery.ShootScreen("the invitation's card");
+  };
   ShootTheTable(gallery, player, Era::Past, "Vera waits");
   ShootTheTable(gallery, player, Era::Present, "Vera waits");
   for (int seated = 1; seated <= 4; seated += 3) {

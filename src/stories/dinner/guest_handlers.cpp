@@ -2,8 +2,6 @@
 
 #include <random>
 
-#include "engine/animation/animator.h"
-
 namespace ondrevo {
 namespace {
 
@@ -32,7 +30,6 @@ void DinnerGuestHandler::Tapped() {
 }
 
 void DinnerGuestHandler::MoveToDiningRoom() {
-  if (moveStepIdleAnimator) moveStepIdleAnimator->enabled = false;
   if (_move->chimes) PlaySound(kAcceptSound);
   SetState(State::IgnoreMe);
   UpdateHUD();

@@ -12,9 +12,6 @@ namespace ondrevo {
 /// A guest who moves the household to the table at one step, takes its photograph at the next, and otherwise reacts.
 class DinnerGuestHandler : public StoryHandler, public TapHandler {
  public:
-  /// Rests while the household gets up to go.
-  Link<Animator> moveStepIdleAnimator;
-
   void Tapped() override;
 
  protected:

@@ -69,12 +69,12 @@ void BuildInviteCard(Scene& scene) {
   Object& camera = *scene.Single<CameraRig>().cameraObject;
   Object& invite = camera.AddChild("Invite Card");
   invite.SetLocalPosition({0, -0.05F, kDistance});
-  const Model face = Slab(kCardSize, palette::Cream, 0.006F).Pitched(90).Glowing(0.5F);
+  const Model face = BevelBox(kCardSize, palette::Cream, 0.004F).Up(-kCardSize.y / 2).Glowing(0.9F);
   Place(invite, "Card", face);
   Object& paper = invite.AddChild("Letter");
-  Model letter = Slab({0.4F, 0.26F, 0.004F}, palette::White, 0.003F).Pitched(90).Glowing(0.5F);
+  Model letter = BevelBox({0.4F, 0.26F, 0.004F}, palette::White, 0.002F).Up(-0.13F).Glowing(0.9F);
   for (int line = 0; line < 4; ++line) {
-    letter += Box({0.26F, 0.012F, 0.002F}, palette::Slate).At(0, 0.07F - 0.035F * float(line), -0.004F);
+    letter += Box({0.26F, 0.012F, 0.002F}, palette::Slate).At(0, 0.09F - 0.035F * float(line), -0.004F);
   }
   Place(paper, "Letter", letter);
   for (size_t i = 0; i < kHouseholds.size(); ++i) {
