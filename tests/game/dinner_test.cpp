@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/save_data.h"
 #include "driver/solutions/solutions.h"
 #include "game/game_test.h"
@@ -73,11 +75,34 @@ class Dinner : public GameTest {
   }
 };
 
-class DinnerInSeededOrders : public Dinner, public testing::WithParamInterface<std::uint32_t> {};
+/// A seed chooses the order of the households and who leads each to the table; the device, how the card is sent.
+struct Playthrough {
+  const char* name;
+  const char* platform;
+  std::uint32_t seed;
+  const char* send;
+};
+
+class DinnerInSeededOrders : public Dinner, public testing::WithParamInterface<Playthrough> {};
 
 TEST_P(DinnerInSeededOrders, IsPlayedFromItsSaveToTheCreditsAndTheTitle) {
-  options.seed = GetParam();
+  PlayOn(GetParam().platform);
+  options.seed = GetParam().seed;
   StartFrom(&QVGameLoadSaveDebug::CreateVeraSave);
+  std::vector<std::string> cards;
+  {
+    Solver player(driver(), options.seed);
+    player.watcher = [&](const std::string& label) {
+      if (label.starts_with("Dismiss")) cards.push_back(observe::Banner());
+    };
+    ASSERT_TRUE(player.PlayUntil([] {
+      return HouseholdsAt(DinnerRole::Table) + HouseholdsAt(DinnerRole::Move) + HouseholdsAt(DinnerRole::Seated) == 0;
+    }));
+  }
+  ASSERT_EQ(cards.size(), 4U);
+  for (size_t found = 0; found < cards.size(); ++found) {
+    EXPECT_EQ(cards[found], fmt::format("Invite {} of 4 found. {} to send.", found + 1, GetParam().send));
+  }
   PlayToTheFinish();
   EXPECT_TRUE(AllAtTheirLastSteps());
   EXPECT_TRUE(TableIsLaid());
@@ -89,7 +114,11 @@ TEST_P(DinnerInSeededOrders, IsPlayedFromItsSaveToTheCreditsAndTheTitle) {
   WatchTheEnding();
 }
 
-INSTANTIATE_TEST_SUITE_P(, DinnerInSeededOrders, testing::Values(1U, 2U, 7U));
+INSTANTIATE_TEST_SUITE_P(, DinnerInSeededOrders,
+                         testing::Values(Playthrough{"WindowsMouse", "windows", 1, "CLICK"},
+                                         Playthrough{"PhoneTouch", "android", 2, "TAP"},
+                                         Playthrough{"ConsolePad", "switch", 7, "A"}),
+                         [](const auto& info) { return info.param.name; });
 
 /// Saving stops as the finale begins, and the finish is saved once just before the ending: a game left during the
 /// finish goes back to the last invitation, and one left during the ending continues at the laid table.
