@@ -137,11 +137,11 @@ void FramePhotos(Scene& scene) {
     Framing framing;
   };
   const Places places[] = {
-      {kJimsHousehold, {{3.3F, 2.65F, 2.6F}, {2.35F, 0.85F, 0.7F}, 40}},
+      {kJimsHousehold, {{2.9F, 2.65F, 2.7F}, {2.35F, 0.95F, 0.7F}, 36}},
       {kLeroysHousehold, {{3.6F, 2.65F, 3.1F}, {2.1F, 0.85F, 1.45F}, 46}},
       {kJohnsHousehold, {{3.1F, 2.65F, 3.7F}, {1.5F, 0.85F, 2.25F}, 46}},
       // Their faces are on the near side and at the end, so they are seen from the back wall.
-      {kMaysHousehold, {{0.25F, 2.65F, 1.6F}, {1.3F, 0.85F, 3.2F}, 46}},
+      {kMaysHousehold, {{0.2F, 2.7F, 1.2F}, {1.25F, 0.95F, 3.2F}, 36}},
   };
   Object& room = scene.Single<Building>().FrameOf(Quarter::VeraDiningRoom);
   for (const auto& [household, framing] : places) FramePhoto(scene, DinnerPhoto(household, 0), room, framing);
