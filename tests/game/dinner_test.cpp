@@ -120,6 +120,19 @@ INSTANTIATE_TEST_SUITE_P(, DinnerInSeededOrders,
                                          Playthrough{"ConsolePad", "switch", 7, "A"}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(Dinner, CanBeLeftAndContinuedAfterEveryMoveBeforeTheLast) {
+  StartFrom(&QVGameLoadSaveDebug::CreateVeraSave);
+  for (std::uint32_t move = 0; !(HouseholdsAt(DinnerRole::Wait) == 3 && HouseholdsAt(DinnerRole::Cell) == 1); ++move) {
+    ASSERT_LT(move, 20U);
+    ASSERT_TRUE(Solver(driver(), move).Move());
+    const std::vector<int> steps = observe::Steps();
+    Restart();
+    ASSERT_EQ(observe::Steps(), steps) << "after move " << move;
+  }
+  PlayToTheFinish();
+  WatchTheEnding();
+}
+
 /// Saving stops as the finale begins, and the finish is saved once just before the ending: a game left during the
 /// finish goes back to the last invitation, and one left during the ending continues at the laid table.
 TEST_F(Dinner, LeftDuringTheFinishResumesAtTheLastInvitationAndStillEnds) {
