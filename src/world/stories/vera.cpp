@@ -102,8 +102,8 @@ void StageEnding(Scene& scene) {
   ending.cameraStartRotation = {36, 225, 0};
   ending.cameraEndPosition = {3.4F, 1.6F, 2};
   ending.cameraEndRotation = {14, 248, 0};
-  ending.cameraFinalPosition = {3.15F, 1.65F, 2.1F};
-  ending.cameraFinalRotation = {16, 190, 0};
+  ending.cameraFinalPosition = {2.95F, 1.7F, 2.2F};
+  ending.cameraFinalRotation = {17, 192, 0};
 
   const auto doneGroup = [&](int story, int step) -> Object* {
     return &StoryStage(scene, story).Step(step).At(kTableNow);
