@@ -2,8 +2,10 @@
 
 #include "core/save_data.h"
 #include "driver/solutions/solutions.h"
+#include "engine/render/renderer.h"
 #include "game/game_test.h"
 #include "photos/photo_wall_manager.h"
+#include "scenery/dissolve.h"
 #include "stories/dinner/dinner_steps.h"
 
 namespace ondrevo {
@@ -132,6 +134,40 @@ TEST_F(Dinner, CanBeLeftAndContinuedAfterEveryMoveBeforeTheLast) {
   PlayToTheFinish();
   WatchTheEnding();
 }
+
+/// The first household to sit down, and Vera with it, fade in only where the player can see her old table.
+struct Seating {
+  const char* name;
+  int verasFloor;
+  bool fades;
+};
+
+class DinnerSeating : public Dinner, public testing::WithParamInterface<Seating> {};
+
+TEST_P(DinnerSeating, FadesInOnlyWhereTheOldTableIsInView) {
+  StartFrom(&QVGameLoadSaveDebug::CreateVeraSave);
+  Turn(1, GetParam().verasFloor);
+  Solver player(driver(), 1);
+  solutions::BringInto(player, Quarter::Leroy, Era::Past);
+  player.LookIn("Look In Leroy Past");
+  // His mother has no arrow: her tap sends them at once.
+  player.Select("Collider - 1 - Leroy Mom Past - 5");
+  ASSERT_TRUE(driver().Until([] { return StepOf(StoryId::Leroy) == 6; }, "the household at the table"));
+  EXPECT_EQ(StepOf(StoryId::Dennis), 6);
+  EXPECT_EQ(StepOf(StoryId::Vera), VeraStep::Seated);
+  std::vector<QVShowObjectWithEffect*> seated = OnHead<HouseholdDinnerSteps>(StoryId::Leroy)->seated;
+  seated.push_back(OnHead<QVStory11OnStart>(StoryId::Vera)->veraPastShow);
+  ASSERT_EQ(seated.size(), 5U) << "both boys, both mothers and Vera";
+  for (const QVShowObjectWithEffect* person : seated) {
+    EXPECT_TRUE(person->objectRenderer->enabled);
+    EXPECT_EQ(person->objectRenderer->material.HasKeyword("_DISSOLVEMASK_XYZ_AXIS"), GetParam().fades);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DinnerSeating,
+                         testing::Values(Seating{"InView", 0, true}, Seating{"InViewTheOtherWay", 3, true},
+                                         Seating{"TurnedAway", 1, false}, Seating{"TurnedAwayTheOtherWay", 2, false}),
+                         [](const auto& info) { return info.param.name; });
 
 /// Saving stops as the finale begins, and the finish is saved once just before the ending: a game left during the
 /// finish goes back to the last invitation, and one left during the ending continues at the laid table.

@@ -39,8 +39,9 @@ void HouseholdDinnerSteps::Enter(int step) {
   if (role < DinnerRole::Move || role > DinnerRole::Done) return;
   switch (role) {
     case DinnerRole::Seated:
-      SeatAtTheTable(seated, false);
+      // The followers first, so that their members are in the scene to be faded in with the rest.
       SetFollowers(step);
+      SeatAtTheTable(seated, false);
       if (StepOf(StoryId::Vera) == VeraStep::Waiting) SetStep(StoryId::Vera, VeraStep::Seated);
       return;
     case DinnerRole::SecondHalf:
