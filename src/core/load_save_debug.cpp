@@ -60,10 +60,21 @@ void SetPhotosFor(Section section) {
   }
 }
 
+/// The puzzles of the sections before this one are done, as they are in a game that has come this far.
+FinishedPuzzles FinishedBefore(Section section) {
+  FinishedPuzzles finished;
+  finished.jimFinished = section > Section::Intro;
+  finished.leroyDennisFinished = finished.carrieFinished = finished.johnFatherFinished = section > Section::Morning;
+  finished.julieKimFinished = finished.jackFinished = finished.mayFinished = finished.tomJessFinished =
+      section > Section::Afternoon;
+  return finished;
+}
+
 void Write(const GameProgress& progress, int pages, const std::array<bool, kStoryCount>& active,
-           const std::array<int, kStoryCount>& steps, std::string_view logLine) {
+           const std::array<int, kStoryCount>& steps, std::string_view logLine, const FinishedPuzzles& finished = {}) {
   SaveData save;
   static_cast<GameProgress&>(save) = progress;
+  static_cast<FinishedPuzzles&>(save) = finished;
   save.cameraPosition = {0, 1.5F, 0};
   save.cameraRotation = {0, 85, 0};
   save.numberOfActivePages = pages;
@@ -83,7 +94,8 @@ void Write(const Preset& preset, std::string_view who) {
     steps[id] = std::max(preset.steps[id], 0);
   }
   SetPhotosFor(preset.section);
-  Write(ProgressAt(preset.section), preset.pages, active, steps, fmt::format("DEBUG {} Game data saved!", who));
+  Write(ProgressAt(preset.section), preset.pages, active, steps, fmt::format("DEBUG {} Game data saved!", who),
+        FinishedBefore(preset.section));
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ void QVGameFinished::SetTheScene() const {
   mainCamera->SetParent(newMainCameraHolder);
   mainCamera->SetLocalPosition(cameraStartPosition).SetLocalEuler(cameraStartRotation);
   mainCamera->Get<Camera>()->fieldOfView = 60;
+  // Her dining room is small: a wall nearer than the fade's usual place would show through the black.
+  constexpr float kNearFade = 0.35F;
+  Game().vignetteCameraBlocker->SetLocalPosition({0, 0, kNearFade});
 
   for (Object* object : {jimObject, leroyObject, johnObject, carrieObject, dennisObject, mayObject, tomJessObject,
                          veraObject, tableDressingFull, photoAlbumObject}) {

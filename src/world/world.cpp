@@ -61,6 +61,8 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   StageJulieAndKim(scene);
   StageJack(scene);
   StageTomJess(scene);
+  StageVera(scene);
+  StageDinner(scene);
   // Last, since its shots borrow the stories' people and things.
   StageSequences(scene, flavour);
 }

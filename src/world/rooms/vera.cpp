@@ -83,4 +83,6 @@ void FurnishVerasDiningRoom(Room& room, Era era) {
   }
 }
 
+Model VerasFeast() { return Feast(); }
+
 }  // namespace ondrevo

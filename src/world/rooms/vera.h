@@ -34,4 +34,7 @@ void FurnishVerasLivingRoom(Room& room, Era era);
 /// The table at which the whole house once sat down together, and the same table bare.
 void FurnishVerasDiningRoom(Room& room, Era era);
 
+/// The cloth and the dishes of the dinner, in the frame of `spots::vera::kDiningTable`.
+Model VerasFeast();
+
 }  // namespace ondrevo

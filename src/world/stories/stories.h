@@ -16,5 +16,8 @@ void StageJohn(Scene& scene);
 void StageJulieAndKim(Scene& scene);
 void StageJack(Scene& scene);
 void StageTomJess(Scene& scene);
+void StageVera(Scene& scene);
+/// After the households' own stories: it adds their last seven steps.
+void StageDinner(Scene& scene);
 
 }  // namespace ondrevo

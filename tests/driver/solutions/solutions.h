@@ -29,5 +29,8 @@ void JulieAndKim(Solver& player);
 bool JackIsOpen();
 void Jack(Solver& player);
 void TomJess(Solver& player);
+/// A household at Vera's dinner, by its head story.
+bool IsAtDinner(int head);
+void Dinner(Solver& player, int head);
 
 }  // namespace ondrevo::solutions

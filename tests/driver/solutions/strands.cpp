@@ -14,6 +14,14 @@ std::span<const Strand> Strands() {
        solutions::JulieAndKim},
       {"jack", solutions::JackIsOpen, solutions::Jack},
       {"tom", [] { return StoryOf(StoryId::TomJess).storyIsActive && !Stories().tomJessFinished; }, solutions::TomJess},
+      {"jim dinner", [] { return solutions::IsAtDinner(StoryId::Jim); },
+       [](Solver& player) { solutions::Dinner(player, StoryId::Jim); }},
+      {"leroy dinner", [] { return solutions::IsAtDinner(StoryId::Leroy); },
+       [](Solver& player) { solutions::Dinner(player, StoryId::Leroy); }},
+      {"john dinner", [] { return solutions::IsAtDinner(StoryId::John); },
+       [](Solver& player) { solutions::Dinner(player, StoryId::John); }},
+      {"may dinner", [] { return solutions::IsAtDinner(StoryId::May); },
+       [](Solver& player) { solutions::Dinner(player, StoryId::May); }},
   };
   return kStrands;
 }

@@ -1,0 +1,162 @@
+#include "world/rooms/vera.h"
+#include "engine/scene/scene.h"
+#include "screens/game_finished.h"
+#include "stories/dinner/guest_handlers.h"
+#include "stories/dinner/invitations.h"
+#include "world/building/building.h"
+#include "world/camera_rig.h"
+#include "world/people/company.h"
+#include "world/people/motions.h"
+#include "world/props/props.h"
+#include "world/stories/stage.h"
+#include "world/stories/stories.h"
+
+/// Vera keeps the table: she lays it long ago for the whole house, and today sits at it alone among the upturned
+/// chairs, until the house comes back to it.
+namespace ondrevo {
+namespace {
+
+using spots::vera::kDiningTable;
+using spots::vera::Seat;
+
+constexpr Site kTableThen = InPast(Quarter::VeraDiningRoom);
+constexpr Site kTableNow = InPresent(Quarter::VeraDiningRoom);
+constexpr int kHostsSeat = 6;
+constexpr int kLoneChair = 7;
+
+/// The table laid again, with a chair at every place but the one that stayed.
+Object& LayTheTable(Object& room) {
+  Object& laid = room.AddChild("Dining Table Laid");
+  Place(laid, "Feast", CachedMesh("Vera's feast", [] { return VerasFeast(); }), kDiningTable.position,
+        kDiningTable.yaw);
+  const MeshRef chair = CachedMesh("Vera's chair", [] { return props::Chair(palette::Mahogany, palette::Wine); });
+  for (int seat = 0; seat < spots::vera::kSeatCount; ++seat) {
+    if (seat != kLoneChair) Place(laid, "Chair", chair, Seat(seat).position, Seat(seat).yaw);
+  }
+  return laid;
+}
+
+void StageVerasSteps(Scene& scene, const StoryStage& story, QVStory11OnStart& script) {
+  for (const StepStage& step : story.Steps(VeraStep::Waiting, VeraStep::Laid)) {
+    step.LookIn({Era::Past, Era::Present}, 0).LookIn({Era::Past, Era::Present}, 1);
+    const int index = step.Index();
+    Actor then = index == VeraStep::Waiting
+                     ? step.Person(Who::Vera, kTableThen, Seat(kHostsSeat).Beside(-0.5F, 0.3F, -30), motion::Work())
+                     : step.Person(Who::Vera, kTableThen, Seat(kHostsSeat));
+    if (index != VeraStep::Waiting) AnimateAsDinnerGuest(then.figure);
+    if (index == VeraStep::Seated) script.veraPastShow = then.Show();
+    if (index == VeraStep::Laid) then.Nods();
+    then.Tap("Collider - 11 - Vera Past - {}");
+
+    Actor now = index == VeraStep::Laid ? step.Person(Who::Vera, kTableNow, Seat(kHostsSeat))
+                                        : step.Person(Who::Vera, kTableNow, Seat(kLoneChair), motion::Slump());
+    if (index == VeraStep::Laid) AnimateAsDinnerGuest(now.figure).GetObject();
+    if (index == VeraStep::Laid) now.Nods();
+    now.Tap("Collider - 11 - Vera Present - {}");
+  }
+  Object& room = kTableNow.Root();
+  script.veraTableEmptyPresent = *room.Find("Dining Table");
+  script.veraTableFullPresent = LayTheTable(room);
+  script.veraTableFullPresent->SetActive(false);
+  (void)scene;
+}
+
+/// A card that hangs before the camera, with a letter that slides into it and the seals of the four households.
+void BuildInviteCard(Scene& scene) {
+  constexpr Vec3 kCardSize{0.46F, 0.3F, 0.012F};
+  constexpr float kDistance = 1.6F;
+  auto& card = scene.Single<QVVeraInviteController>();
+  Object& camera = *scene.Single<CameraRig>().cameraObject;
+  Object& invite = camera.AddChild("Invite Card");
+  invite.SetLocalPosition({0, -0.05F, kDistance});
+  const Model face = BevelBox(kCardSize, palette::Cream, 0.004F).Up(-kCardSize.y / 2).Glowing(0.9F);
+  Place(invite, "Card", face);
+  Object& paper = invite.AddChild("Letter");
+  Model letter = BevelBox({0.4F, 0.26F, 0.004F}, palette::White, 0.002F).Up(-0.13F).Glowing(0.9F);
+  for (int line = 0; line < 4; ++line) {
+    letter += Box({0.26F, 0.012F, 0.002F}, palette::Slate).At(0, 0.09F - 0.035F * float(line), -0.004F);
+  }
+  Place(paper, "Letter", letter);
+  for (size_t i = 0; i < kHouseholds.size(); ++i) {
+    const Color mark = MarkColorOf(std::array{Who::Jim, Who::Leroy, Who::John, Who::May}[i]);
+    Object& seal = invite.AddChild("Seal");
+    Place(seal, "Seal", Cylinder(0.045F, 0.01F, mark, 12).Pitched(90).Vivid().Glowing(0.3F), {0, -0.07F, -0.012F});
+    card.seals[i] = seal;
+  }
+  card.inviteObject = invite;
+  card.paperObject = paper;
+  card.paperObjectOpen = {0, 0.13F, 0.004F};
+  card.paperObjectClose = {0, 0, 0.004F};
+  card.showYPostion = -0.05F;
+  card.hideYPostion = -0.9F;
+  card.sentYPostion = 1.1F;
+}
+
+/// The ending looks down the length of the laid table in the present, and comes to rest facing Vera.
+void StageEnding(Scene& scene) {
+  auto& ending = scene.Single<QVGameFinished>();
+  Object& room = kTableNow.Root();
+  ending.newMainCameraHolder = room.AddChild("Ending Camera Holder");
+  ending.mainCameraMoveDuration = 9;
+  ending.cameraStartPosition = {3.55F, 2.5F, 3.55F};
+  ending.cameraStartRotation = {36, 225, 0};
+  ending.cameraEndPosition = {3.4F, 1.6F, 2};
+  ending.cameraEndRotation = {14, 248, 0};
+  ending.cameraFinalPosition = {2.95F, 1.7F, 2.2F};
+  ending.cameraFinalRotation = {17, 192, 0};
+
+  const auto doneGroup = [&](int story, int step) -> Object* {
+    return &StoryStage(scene, story).Step(step).At(kTableNow);
+  };
+  ending.jimObject = *doneGroup(StoryId::Jim, kJimsHousehold.firstStep + DinnerRole::Done);
+  ending.leroyObject = *doneGroup(StoryId::Leroy, kLeroysHousehold.firstStep + DinnerRole::Done);
+  ending.dennisObject = *doneGroup(StoryId::Dennis, kLeroysHousehold.firstStep + DinnerRole::Done);
+  ending.johnObject = *doneGroup(StoryId::John, kJohnsHousehold.firstStep + DinnerRole::Done);
+  ending.carrieObject = *doneGroup(StoryId::Carrie, kJohnsHousehold.firstStep + DinnerRole::Done - 1);
+  ending.mayObject = *doneGroup(StoryId::May, kMaysHousehold.firstStep + DinnerRole::Done);
+  ending.tomJessObject = *doneGroup(StoryId::TomJess, kMaysHousehold.firstStep + DinnerRole::Done + 3);
+  ending.veraObject = *doneGroup(StoryId::Vera, VeraStep::Laid);
+
+  const auto& script = *StoryStage(scene, StoryId::Vera).Head().Get<QVStory11OnStart>();
+  ending.tableDressingFull = script.veraTableFullPresent;
+  ending.tableDressingEmpty = script.veraTableEmptyPresent;
+  // Everybody's photographs, open on the table before the hostess.
+  const Model opened = Slab({0.44F, 0.03F, 0.3F}, palette::Wine, 0.01F) +
+                       Slab({0.2F, 0.012F, 0.27F}, palette::Cream, 0.004F).At(-0.105F, 0.02F, 0) +
+                       Slab({0.2F, 0.012F, 0.27F}, palette::Cream, 0.004F).At(0.105F, 0.02F, 0);
+  Renderer& album = Place(room, "Photo Album", opened, Seat(kHostsSeat).Beside(0.45F, 0).position + kUp * kTableHeight,
+                          kDiningTable.yaw);
+  ending.photoAlbumObject = album.GetObject();
+  album.GetObject().SetActive(false);
+}
+
+void FramePhotos(Scene& scene) {
+  // Each household at the table long ago, looked down on over the nearer guests' heads.
+  struct Places {
+    DinnerHousehold household;
+    Framing framing;
+  };
+  const Places places[] = {
+      {kJimsHousehold, {{2.9F, 2.65F, 2.7F}, {2.35F, 0.95F, 0.7F}, 36}},
+      {kLeroysHousehold, {{3.6F, 2.65F, 3.1F}, {2.1F, 0.85F, 1.45F}, 46}},
+      {kJohnsHousehold, {{3.1F, 2.65F, 3.7F}, {1.5F, 0.85F, 2.25F}, 46}},
+      // Their faces are on the near side and at the end, so they are seen from the back wall.
+      {kMaysHousehold, {{0.2F, 2.7F, 1.2F}, {1.25F, 0.95F, 3.2F}, 36}},
+  };
+  Object& room = scene.Single<Building>().FrameOf(Quarter::VeraDiningRoom);
+  for (const auto& [household, framing] : places) FramePhoto(scene, DinnerPhoto(household, 0), room, framing);
+}
+
+}  // namespace
+
+void StageVera(Scene& scene) {
+  const StoryStage story(scene, StoryId::Vera);
+  story.Add<QVStory11OnEnd, QVStory11Depends, QVVeraPastTapped, QVVeraPresentTapped>();
+  story.Finish<QVVeraStoryFinished>().gameFinished = scene.Single<QVGameFinished>();
+  StageVerasSteps(scene, story, story.Need<QVStory11OnStart>());
+  BuildInviteCard(scene);
+  StageEnding(scene);
+  FramePhotos(scene);
+}
+
+}  // namespace ondrevo
