@@ -3,12 +3,14 @@
 #include "core/stories_manager.h"
 #include "engine/scene/scene.h"
 #include "scenery/dissolve.h"
+#include "sequences/end_of_demo_shot.h"
 #include "stories/morning/john_father_handlers.h"
 #include "stories/morning/john_handlers.h"
 #include "stories/morning/john_motions.h"
 #include "stories/morning/john_story.h"
 #include "world/book/photo_framing.h"
 #include "world/building/building.h"
+#include "world/effects/particle_recipes.h"
 #include "world/people/motions.h"
 #include "world/props/props.h"
 #include "world/rooms/ground_floor.h"
@@ -304,6 +306,25 @@ void FramePhotos(Scene& scene) {
   StageCachedPhoto(scene, "5-3-0", bar, kWindowOverBar, {.sceneHolder = &waving, .floors = {1, 1, 3, 1, 1, 3}});
 }
 
+/// The slow ending of a demo shows him out in front of the bar with a cigarette, and so not on his stool as well.
+void LendToTheEnding(Scene& scene, const StoryStage& father) {
+  constexpr float kSmokeSeconds = 3;
+  auto& ending = scene.Single<QVEndOfDemoShot>();
+  Object& outside = kBarNow.Root().AddChild("Slow Ending Father");
+  Figure& smoking = AddFigure(outside, Present(Who::JohnsFather), kFatherOutside.position, kFatherOutside.yaw)
+                        .Idle(motion::Smoke().Looking(0, -20));
+  // Thicker and longer than a cigarette's own thread, so that it is seen from across the street.
+  ParticleSystem& smoke = effects::Wisp(smoking.GetObject(), {0.05F, 1.62F, 0.18F});
+  smoke.startLifetime = kSmokeSeconds;
+  smoke.startSize = 0.08F;
+  smoke.endSize = 0.4F;
+  outside.SetActive(false);
+  ending.hiddenUntilShown.push_back(&outside);
+  ending.johnFatherHackParticleSystem = &smoke;
+  const int shown = QVEndOfDemoShot::kShownSteps.at(size_t(StoryId::JohnsFather));
+  ending.hackObjectsHidden.push_back(&father.Step(shown).At(kBarNow));
+}
+
 }  // namespace
 
 void StageJohn(Scene& scene) {
@@ -321,6 +342,7 @@ void StageJohn(Scene& scene) {
   StageBar(father, john, fatherScript);
   StageLookIns(john);
   FramePhotos(scene);
+  LendToTheEnding(scene, father);
 }
 
 }  // namespace ondrevo
