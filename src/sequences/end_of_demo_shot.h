@@ -28,7 +28,7 @@ class QVEndOfDemoShot final : public QVShot {
   Animator* dennisStartAnimation = nullptr;
   /// Leroy's mother turning from her counter to scold him, at the step that the shot shows.
   AnimationPlayer* leroyMomAnimation = nullptr;
-  /// The smoke of John's father's cigarette, outside the bar.
+  /// The smoke of John's father's cigarette, young and outside the bar.
   ParticleSystem* johnFatherHackParticleSystem = nullptr;
   /// Content of other steps shown over the staged ones, such as Kim's family on the roof.
   std::vector<Object*> hackObjectsShown;
