@@ -22,15 +22,18 @@ class QVEndOfDemoShot final : public QVShot {
   Vec3 busStopPosition{0};
   float slowMoMultiplier = 1;
 
-  // What other stories bring. Each stays empty until its story is staged, and its step then does nothing, while the
-  // camera keeps to the timeline.
-  AnimationPlayer* dennisStartAnimation = nullptr;
+  // What other stories lend, which their staging sets. A step whose reference is empty does nothing, while the camera
+  // keeps to the timeline.
+  /// Dennis's window scene, as in play.
+  Animator* dennisStartAnimation = nullptr;
+  /// Leroy's mother turning from her counter to scold him, at the step that the shot shows.
   AnimationPlayer* leroyMomAnimation = nullptr;
+  /// The smoke of John's father's cigarette, young and outside the bar.
   ParticleSystem* johnFatherHackParticleSystem = nullptr;
-  /// Content shown over the staged steps, such as Kim's family on the roof.
+  /// Content of other steps shown over the staged ones, such as Kim's family on the roof.
   std::vector<Object*> hackObjectsShown;
   std::vector<Renderer*> hackRenderersShown;
-  /// Such as the panes of Julie's and Kim's flats, and Carrie's cushions.
+  /// The staged steps' people whom the content above, or a figure below, shows elsewhere: nobody is seen twice.
   std::vector<Object*> hackObjectsHidden;
   /// Figures that only this shot shows, hidden from the start.
   std::vector<Object*> hiddenUntilShown;

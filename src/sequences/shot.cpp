@@ -100,6 +100,15 @@ void QVShot::PlayAnimationAfterDelay(AnimationPlayer* animation, float delay) {
   });
 }
 
+void QVShot::PlayAnimationAfterDelay(Animator* scene, float delay) {
+  if (!scene) return;
+  After(delay, [scene = Ref<Animator>(scene)] {
+    if (!scene) return;
+    scene->enabled = true;
+    scene->Play(scene->CurrentState(), 0);
+  });
+}
+
 void QVShot::ShotDidFinishAfterDelay(float delay) {
   After(delay, [this] { ShotDidFinish(); });
 }

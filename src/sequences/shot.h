@@ -10,6 +10,7 @@
 namespace ondrevo {
 
 class AnimationPlayer;
+class Animator;
 class PostProcessVolume;
 class QVHelperIconController;
 
@@ -51,6 +52,8 @@ class QVShot : public Component {
   void ShowMessageAfterDelay(std::string thisMessage, float fadeTime, float duration, int position, float delay);
   /// Nothing, while the story that owns the animation is not staged.
   void PlayAnimationAfterDelay(AnimationPlayer* animation, float delay);
+  /// A window scene, which waits disabled in its first state: it is switched on there and plays from its start.
+  void PlayAnimationAfterDelay(Animator* scene, float delay);
   void ShotDidFinishAfterDelay(float delay);
 
   // Parts of the set-ups.

@@ -40,11 +40,13 @@ class QVTrailerShot10 final : public QVShot, public DemoEnding {
   /// Where the snow and its sound begin.
   Link<Object> snowSFX;
 
-  // What the stories of Leroy and Dennis bring. Each stays empty until its story is staged, and its step then does
-  // nothing, while the camera keeps to the timeline.
+  // What the stories of Leroy and Dennis lend, which their staging sets. A step whose reference is empty does nothing,
+  // while the camera keeps to the timeline.
+  /// The notes that rise from Leroy's balcony at the end of his story.
   ParticleSystem* leroyMusicParticles = nullptr;
-  AnimationPlayer* dennisStartAnimation = nullptr;
-  /// The breakable pane of Dennis's balcony door, with a `BreakableGlass`.
+  /// Dennis's window scene, his father's rage, as in play: its blow lands as `SmashWindow` breaks the glass.
+  Animator* dennisStartAnimation = nullptr;
+  /// The breakable pane of Dennis's balcony door, with a `BreakableGlass`: the one that the scene breaks in play.
   Object* breakableWindowObject = nullptr;
   /// The door, which swings about its local z.
   Object* doorObject = nullptr;

@@ -71,8 +71,9 @@ class QVTrailerShot5 final : public QVTrailerShot {
   Link<Object> jimRoofParentObject;
   Link<Renderer> jimRoofRenderer;
   Link<QVHideObjectWithEffect> hideObjectWithEffect;
-  /// Each stays empty until its story is staged.
-  AnimationPlayer* dennisStartAnimation = nullptr;
+  /// Dennis's window scene, as in play; set by his story's staging, as is the next.
+  Animator* dennisStartAnimation = nullptr;
+  /// Leroy dancing on his balcony at the step that the shot forces, whom it takes out of the picture.
   Object* pastLeroyObject = nullptr;
 
   void PerformShot() override;

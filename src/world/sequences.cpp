@@ -14,6 +14,7 @@
 #include "sequences/sequence_starter.h"
 #include "sequences/trailer_shot_10.h"
 #include "sequences/trailer_shots.h"
+#include "stories/morning/leroy_dennis_story.h"
 #include "world/building/building.h"
 #include "world/building/roof.h"
 #include "world/camera_rig.h"
@@ -59,7 +60,7 @@ std::vector<QVTrailerShot10::Dressing> FinalDressing() {
   return {
       {Jim, {15, kJimDoneStep}},
       {Jim, {0}, true, false},
-      {Leroy, {11}},
+      {Leroy, {11, LeroyStep::Done}},
       {Dennis, {0}},
       {Julie, {4, 1, 0}},
       {Kim, {2, 1, 0}},

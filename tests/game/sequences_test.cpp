@@ -6,9 +6,12 @@
 
 #include "controls/block_manager.h"
 #include "driver/solver.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/render/breakable_glass.h"
+#include "engine/render/particles.h"
 #include "game/game_test.h"
 #include "sequences/end_of_demo_shot.h"
 #include "sequences/trailer_shot_10.h"
@@ -140,7 +143,24 @@ TEST_F(Sequences, TheFlythroughOfAFullGameLeavesTheGameParked) {
   EXPECT_EQ(observe::Floors(), std::vector<int>({1, 0, 0, 1, 1, 1}));
   ExpectDressedAsTheyStand("after the set-up");
   ExpectCameraAt({0, 20, 0}, -135, "after the set-up");
-  Wait(60);
+
+  // Dennis's window scene plays from 21 s, and his father's blow breaks the door's glass at 38.5 s.
+  const auto& shot = Scene::Get().Single<QVTrailerShot10>();
+  ASSERT_TRUE(shot.dennisStartAnimation && shot.breakableWindowObject && shot.leroyMusicParticles);
+  const auto& glass = *shot.breakableWindowObject->Get<BreakableGlass>();
+  EXPECT_FALSE(glass.IsBroken());
+  EXPECT_TRUE(shot.doorGlassObject->ActiveSelf());
+  Wait(20);
+  EXPECT_TRUE(shot.dennisStartAnimation->enabled);
+  EXPECT_TRUE(shot.leroyMusicParticles->IsPlaying());
+  Wait(18);
+  EXPECT_TRUE(glass.IsBroken());
+  EXPECT_TRUE(shot.breakableWindowObject->ActiveSelf());
+  EXPECT_FALSE(shot.doorGlassObject->ActiveSelf());
+  Wait(22);
+  EXPECT_FALSE(shot.breakableWindowObject->ActiveSelf()) << "the shards are swept away";
+  EXPECT_NEAR(AngleBetween(shot.doorObject->LocalEuler().z, -45), 0, 0.5F);
+  EXPECT_FALSE(shot.leroyMusicParticles->IsPlaying()) << "Leroy's music stops as the camera turns to Jim";
   EXPECT_EQ(observe::State(), State::IgnoreMe);
   EXPECT_EQ(observe::Floors(), std::vector<int>({3, 3, 3, 2, 1, 2}));
   ExpectDressedAsTheyStand("after the flythrough");
@@ -152,7 +172,15 @@ TEST_F(Sequences, TheSlowEndingStretchesItsTimelineButNotItsStaging) {
   Launch();
   Until(State::Splash);
   The<QVGameLoadSaveDebug>().CreateJimSave();
-  The<QVEndOfDemoShot>().slowMoMultiplier = 2;
+  auto& shot = The<QVEndOfDemoShot>();
+  shot.slowMoMultiplier = 2;
+  // Its extra figures are unseen in play; Kim's family is on the roof, and so not at home.
+  ASSERT_FALSE(shot.hiddenUntilShown.empty());
+  ASSERT_FALSE(shot.hackObjectsShown.empty());
+  ASSERT_FALSE(shot.hackObjectsHidden.empty());
+  ASSERT_EQ(shot.hackRenderersShown.size(), 3);
+  ASSERT_TRUE(shot.dennisStartAnimation && shot.leroyMomAnimation && shot.johnFatherHackParticleSystem);
+  for (const Object* figure : shot.hiddenUntilShown) EXPECT_FALSE(figure->ActiveSelf()) << figure->name;
   ASSERT_TRUE(bool(driver().Continue()));
   const double start = driver().Time();
   const auto at = [&](float seconds) { Wait(float(start + seconds - driver().Time())); };
@@ -160,6 +188,9 @@ TEST_F(Sequences, TheSlowEndingStretchesItsTimelineButNotItsStaging) {
   at(2.5F);
   ExpectCameraAt({0, 0.5F, 0}, 180, "after the staging");
   EXPECT_TRUE(StoryOf(StoryId::Vera).storyIsActive);
+  for (const Object* figure : shot.hiddenUntilShown) EXPECT_TRUE(figure->ActiveSelf()) << figure->name;
+  for (const Object* shown : shot.hackObjectsShown) EXPECT_TRUE(shown->ActiveSelf()) << shown->name;
+  for (const Object* hidden : shot.hackObjectsHidden) EXPECT_FALSE(hidden->ActiveSelf()) << hidden->name;
   const std::vector<std::pair<float, std::vector<int>>> turns{{7.5F, {3, 1, 1, 2, 3, 3}},  {8.5F, {3, 1, 1, 2, 3, 0}},
                                                               {12.5F, {3, 1, 1, 2, 2, 0}}, {16.5F, {3, 1, 1, 3, 2, 0}},
                                                               {20.5F, {3, 1, 0, 3, 2, 0}}, {24.5F, {3, 0, 0, 3, 2, 0}},
@@ -167,6 +198,10 @@ TEST_F(Sequences, TheSlowEndingStretchesItsTimelineButNotItsStaging) {
   for (const auto& [seconds, floors] : turns) {
     at(seconds);
     EXPECT_EQ(observe::Floors(), floors) << "at " << seconds << " s";
+    if (seconds == 8.5F) {
+      EXPECT_TRUE(shot.dennisStartAnimation->enabled) << "his father's rage plays from 4 s";
+      EXPECT_TRUE(shot.leroyMomAnimation->IsPlaying()) << "Leroy's mother turns to scold him at 8 s";
+    }
   }
   EXPECT_FALSE(Game().isDayTime);
   at(43.5F);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/load_save_debug.h"
 #include "driver/solver.h"
 #include "engine/platform/log.h"
@@ -18,13 +20,23 @@ void ShowFlythrough(Gallery& gallery) {
   Driver& driver = gallery.Play(demo);
   Outcome outcome = driver.Until(GameState::Splash);
   if (outcome) outcome = driver.NewGame();
+  // Dennis's door glass shatters 38.5 s in, and its shards are gone a second and a half later.
+  constexpr std::array kShatter{38.7F, 39.1F, 39.6F};
   Solver solver(driver, 1);
-  double start = -1;
+  double confirmed = -1;
   int shown = 0;
+  bool shattered = false;
   solver.watcher = [&](const std::string& label) {
-    if (label == "IgnoreMePuzzleComplete") start = driver.Time() + 0.5;
-    if (start < 0 || !label.empty()) return;
-    const int seconds = int(driver.Time() - start);
+    if (label == "IgnoreMePuzzleComplete") confirmed = driver.Time();
+    if (confirmed < 0 || !label.empty()) return;
+    if (!shattered && driver.Time() - confirmed > kShatter.front() - 1) {
+      shattered = true;
+      for (const float at : kShatter) {
+        while (driver.Time() - confirmed < at) driver.Step();
+        Frame(gallery, fmt::format("{} s, the glass", at));
+      }
+    }
+    const int seconds = int(driver.Time() - confirmed - 0.5);
     if (seconds < shown * kSecondsBetweenFrames) return;
     ++shown;
     Frame(gallery, fmt::format("{} s", seconds));
@@ -44,7 +56,7 @@ void ShowShots(Gallery& gallery) {
   const Shot shots[] = {
       {"1", {4, 7.5F, 12}}, {"2", {4, 12}},          {"3", {4, 13, 20}},
       {"4", {4, 12}},       {"5", {3.5F, 8, 11.5F}}, {"6", {4, 20}},
-      {"7", {4, 15}},       {"8", {3, 9, 13.5F}},    {"end-of-demo", {3.5F, 10, 16, 22}},
+      {"7", {4, 15}},       {"8", {3, 9, 13.5F}},    {"end-of-demo", {3.5F, 6, 9, 12, 16, 19, 22}},
   };
   for (const Shot& shot : shots) {
     GameFlavour flavour;

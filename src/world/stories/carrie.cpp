@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "scenery/dissolve.h"
+#include "sequences/end_of_demo_shot.h"
 #include "stories/morning/carrie_handlers.h"
 #include "stories/morning/carrie_painting.h"
 #include "stories/morning/carrie_story.h"
@@ -292,6 +293,20 @@ void FramePhotos(Scene& scene) {
                    {.sceneHolder = &youngOutside, .floors = {0, 0, 0, 2, 0, 3}});
 }
 
+/// The slow ending of a demo finds her at home on her couch with a glass, rather than at the bar.
+void LendToTheEnding(Scene& scene, const StoryStage& story) {
+  // The half of the couch that has no cushion.
+  const Spot onTheCouch = OnFloor(spots::carrie::kCouch.position.x, spots::carrie::kCouch.position.z - 0.35F, 90);
+  Object& home = kFlatNow.Root().AddChild("Slow Ending Carrie");
+  AddFigure(home, Present(Who::Carrie), onTheCouch.position, onTheCouch.yaw)
+      .Idle(motion::Drink(Prop::WineGlass).Sitting().Looking(-15, 10));
+  home.SetActive(false);
+  auto& ending = scene.Single<QVEndOfDemoShot>();
+  ending.hiddenUntilShown.push_back(&home);
+  const int shown = QVEndOfDemoShot::kShownSteps.at(size_t(StoryId::Carrie));
+  ending.hackObjectsHidden.push_back(&story.Step(shown).At(kBarNow));
+}
+
 }  // namespace
 
 void StageCarrie(Scene& scene) {
@@ -311,6 +326,7 @@ void StageCarrie(Scene& scene) {
   StageDone(story);
   Dress(scene, script);
   FramePhotos(scene);
+  LendToTheEnding(scene, story);
 
   // She is seen in the bar through its side window, so her puzzle needs nothing of the bar's own story; its present
   // side may still be opened while that story is young.

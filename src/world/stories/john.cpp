@@ -3,12 +3,14 @@
 #include "core/stories_manager.h"
 #include "engine/scene/scene.h"
 #include "scenery/dissolve.h"
+#include "sequences/end_of_demo_shot.h"
 #include "stories/morning/john_father_handlers.h"
 #include "stories/morning/john_handlers.h"
 #include "stories/morning/john_motions.h"
 #include "stories/morning/john_story.h"
 #include "world/book/photo_framing.h"
 #include "world/building/building.h"
+#include "world/effects/particle_recipes.h"
 #include "world/people/motions.h"
 #include "world/props/props.h"
 #include "world/rooms/ground_floor.h"
@@ -192,13 +194,16 @@ void StageBedroom(const StoryStage& story, QVStory6OnStart& script) {
       .Hint(PictureWindow(Quarter::JohnBedroom).Center(0.3F) + kUp * 0.8F);
 }
 
-void StageBar(const StoryStage& father, const StoryStage& john, QVStory5OnStart& fatherScript) {
+/// Gives the young father on his stool at each step, by step.
+std::vector<Object*> StageBar(const StoryStage& father, const StoryStage& john, QVStory5OnStart& fatherScript) {
   auto& atBar = father.Need<QVJohnFatherAtBarTapped>();
   atBar.cameraTarget = ViewOf(kBarNow, Face::Left);
 
   // In the past he is young, and never alone.
+  std::vector<Object*> young;
   for (const StepStage& step : father.Steps(FatherStep::Waiting, FatherStep::WithJohn)) {
-    step.Person(Who::JohnsFather, kBarThen, kFatherOnStool, motion::Laugh().Sitting(0.72F));
+    young.push_back(
+        &step.Person(Who::JohnsFather, kBarThen, kFatherOnStool, motion::Laugh().Sitting(0.72F)).figure.GetObject());
     step.Person(PastStranger(2), kBarThen, kBarStools[0], motion::Toast().Sitting(0.72F));
   }
 
@@ -244,6 +249,7 @@ void StageBar(const StoryStage& father, const StoryStage& john, QVStory5OnStart&
   // The bar's view belongs to the father's story, and stays open in the present for the others who use the bar.
   for (const StepStage& step : father.Steps(FatherStep::Waiting, FatherStep::WithJohn))
     step.LookIn({Era::Present}).OpenWindows();
+  return young;
 }
 
 void StageLookIns(const StoryStage& john) {
@@ -304,6 +310,27 @@ void FramePhotos(Scene& scene) {
   StageCachedPhoto(scene, "5-3-0", bar, kWindowOverBar, {.sceneHolder = &waving, .floors = {1, 1, 3, 1, 1, 3}});
 }
 
+/// The slow ending of a demo opens in the street before the bar in the past, where the young man has stepped out for
+/// a cigarette while the girls play, and so is not on his stool as well.
+void LendToTheEnding(Scene& scene, const std::vector<Object*>& onHisStool) {
+  constexpr float kSmokeSeconds = 3;
+  auto& ending = scene.Single<QVEndOfDemoShot>();
+  Object& outside = kBarThen.Root().AddChild("Slow Ending Father");
+  Figure& smoking = AddFigure(outside, Past(Who::JohnsFather), kFatherOutside.position, kFatherOutside.yaw)
+                        .Idle(motion::Smoke().Looking(0, -20));
+  // Thicker and longer than a cigarette's own thread, so that it is seen from across the street.
+  ParticleSystem& smoke = effects::Wisp(smoking.GetObject(), {0.05F, 1.62F, 0.18F});
+  smoke.startLifetime = kSmokeSeconds;
+  smoke.rate = 10;
+  smoke.startSize = 0.1F;
+  smoke.endSize = 0.5F;
+  smoke.startColor = smoke.endColor = Rgb(0xc8c8c8, 0.6F);
+  outside.SetActive(false);
+  ending.hiddenUntilShown.push_back(&outside);
+  ending.johnFatherHackParticleSystem = &smoke;
+  ending.hackObjectsHidden.push_back(onHisStool.at(QVEndOfDemoShot::kShownSteps.at(size_t(StoryId::JohnsFather))));
+}
+
 }  // namespace
 
 void StageJohn(Scene& scene) {
@@ -318,9 +345,10 @@ void StageJohn(Scene& scene) {
   ConnectLights(scene, johnScript);
   StageFlat(john, johnScript);
   StageBedroom(john, johnScript);
-  StageBar(father, john, fatherScript);
+  const std::vector<Object*> onHisStool = StageBar(father, john, fatherScript);
   StageLookIns(john);
   FramePhotos(scene);
+  LendToTheEnding(scene, onHisStool);
 }
 
 }  // namespace ondrevo

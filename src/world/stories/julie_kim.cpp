@@ -4,6 +4,7 @@
 #include "scenery/dissolve.h"
 #include "scenery/gestures.h"
 #include "screens/helper_icon_controller.h"
+#include "sequences/end_of_demo_shot.h"
 #include "stories/afternoon/computers.h"
 #include "stories/afternoon/julie_handlers.h"
 #include "stories/afternoon/julie_kim_story.h"
@@ -128,8 +129,8 @@ void StageHomesThen(const StoryStage& julie, const StoryStage& kim) {
   }
 }
 
-/// Kim's family at home in the present, and the way up to the roof.
-void StageKimsFlat(const StoryStage& kim) {
+/// Kim's family at home in the present, and the way up to the roof. Gives the three on the roof.
+std::vector<Renderer*> StageKimsFlat(const StoryStage& kim) {
   using namespace spots::kim;
   for (int step = KimStep::Playing; step <= KimStep::Done; ++step) {
     if (step == KimStep::Roof) continue;
@@ -158,8 +159,10 @@ void StageKimsFlat(const StoryStage& kim) {
     kid.Tap("Collider - 4 - Kim Kid - {}");
   }
   const StepStage roof = kim.Step(KimStep::Roof).RevealsPhoto().OpenWindows({Era::Present}).LookIn();
-  roof.Person(Who::Kim, kRoofNow, kKimOnRoof, motion::Point(10, 35)).Tap("Collider - 4 - Kim - {}");
-  roof.Person(Who::KimsHusband, kRoofNow, kHusbandOnRoof, motion::LookUp()).Tap("Collider - 4 - Kim Husband - {}");
+  Actor her = roof.Person(Who::Kim, kRoofNow, kKimOnRoof, motion::Point(10, 35));
+  her.Tap("Collider - 4 - Kim - {}");
+  Actor husband = roof.Person(Who::KimsHusband, kRoofNow, kHusbandOnRoof, motion::LookUp());
+  husband.Tap("Collider - 4 - Kim Husband - {}");
   Actor kid = roof.Person(Who::KimsChild, kRoofNow, kKidOnRoof,
                           motion::LookUp().With([](Pose& pose) { pose.Right(InRoom(0.15F, 1.15F, 0.25F)); }));
   kid.Tap("Collider - 4 - Kim Kid - {}");
@@ -171,6 +174,7 @@ void StageKimsFlat(const StoryStage& kim) {
         OnFloor(2.15F, 0.3F).Up(0.77F));
     static_cast<void>(photo);
   }
+  return {&her.figure.renderer, &husband.figure.renderer, &kid.figure.renderer};
 }
 
 /// Julie and her mother at home in the present.
@@ -223,7 +227,19 @@ void StageJuliesFlat(Scene& scene, const StoryStage& julie, QVJuliesPCController
         {0.08F, 1.55F, 2.8F});
   Place(afterDressing, "Flowers", props::Vase(White) + props::Flowers(Rose).Up(0.2F), {1.05F, 0.62F, 3});
   script.julieDressingPresent6 = afterDressing;
-  static_cast<void>(scene);
+
+  // The slow ending of a demo shows the two of them at the window with Kim's print, whatever step it stands at.
+  auto& ending = scene.Single<QVEndOfDemoShot>();
+  ending.hackObjectsShown.push_back(&done.At(kJulieNow));
+  ending.hackObjectsShown.push_back(&afterDressing);
+}
+
+/// The slow ending shows Kim's family out on the roof with the kite, and so not at home.
+void LendToTheEnding(Scene& scene, const StoryStage& kim, const std::vector<Renderer*>& onTheRoof) {
+  auto& ending = scene.Single<QVEndOfDemoShot>();
+  ending.hackObjectsShown.push_back(&kim.Step(KimStep::Roof).At(kRoofNow));
+  ending.hackRenderersShown.insert(ending.hackRenderersShown.end(), onTheRoof.begin(), onTheRoof.end());
+  ending.hackObjectsHidden.push_back(&kim.Step(QVEndOfDemoShot::kShownSteps.at(size_t(StoryId::Kim))).At(kKimNow));
 }
 
 /// The computers' own colliders, one for each step at which they can be opened.
@@ -360,11 +376,12 @@ void StageJulieAndKim(Scene& scene) {
   QVJuliesPCController& julies = BuildJuliesComputer(scene, kims);
   StagePlay(julie, kim);
   StageHomesThen(julie, kim);
-  StageKimsFlat(kim);
+  const std::vector<Renderer*> onTheRoof = StageKimsFlat(kim);
   StageJuliesFlat(scene, julie, julies);
   StageComputers(julie, kim);
   StageReunion(julie, kim);
   FramePhotos(scene, kim.Need<QVKimOutsidePresentTapped>());
+  LendToTheEnding(scene, kim, onTheRoof);
 }
 
 }  // namespace ondrevo

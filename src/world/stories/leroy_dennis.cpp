@@ -8,6 +8,9 @@
 #include "scenery/shake_object.h"
 #include "screens/messaging_manager.h"
 #include "screens/tutorials.h"
+#include "sequences/end_of_demo_shot.h"
+#include "sequences/trailer_shot_10.h"
+#include "sequences/trailer_shots.h"
 #include "stories/morning/balcony_doors.h"
 #include "stories/morning/boom_box.h"
 #include "stories/morning/dennis_handlers.h"
@@ -326,15 +329,21 @@ Object& StageLeroyBalcony(Scene& scene, const StoryStage& story, QVStory1OnStart
   return box.GetObject();
 }
 
+/// What the camera sequences take from Leroy's last step.
+struct LeroyDone {
+  ParticleSystem& music;
+  Object& pastLeroy;
+};
+
 /// Afterwards: the boys on their balconies in the past, and the men in Leroy's studio today.
-void StageLeroyDone(const StoryStage& story, const StoryStage& dennis, Object& boomBoxObject) {
+LeroyDone StageLeroyDone(const StoryStage& story, const StoryStage& dennis, Object& boomBoxObject) {
   auto& boomBox = story.Need<QVLeroyBoomBoxTapped>();
   const StepStage done = story.Step(LeroyStep::Done).OpenWindows({Era::Past}).LookIn();
   done.Thing(kLeroyThen, LeroysBeanbag(), OnFloor(4.5F, 1.1F, 60));
-  done.Person(Who::Leroy, kLeroyThen, kOnTheBalcony, motion::Dance().Looking(0, -30))
-      .Tap("Collider - 1 - Leroy - 4 - Leroy Past Done");
+  Actor dancing = done.Person(Who::Leroy, kLeroyThen, kOnTheBalcony, motion::Dance().Looking(0, -30));
+  dancing.Tap("Collider - 1 - Leroy - 4 - Leroy Past Done");
   // However the boom box stands now, they remember it playing.
-  effects::MusicNotes(done.At(kLeroyThen), kBoomBoxSpot.position + Vec3(0, 0.6F, 0), 6.5F);
+  ParticleSystem& music = effects::MusicNotes(done.At(kLeroyThen), kBoomBoxSpot.position + Vec3(0, 0.6F, 0), 6.5F);
   boomBox.leroyBoomBoxIndex3PastParticles = Notes(done.At(kLeroyThen), kBoomBoxSpot.position + Vec3(0, 0.5F, 0));
   boomBox.leroyBoomBoxIndex3PastAnimator = Throb(boomBoxObject);
 
@@ -346,6 +355,7 @@ void StageLeroyDone(const StoryStage& story, const StoryStage& dennis, Object& b
   Renderer& speaker = done.Thing(kLeroyNow, Speaker(0.8F).Shared(), OnFloor(3.3F, 1.0F, 200));
   boomBox.leroyBoomBoxIndex3PresentParticles = Notes(done.At(kLeroyNow), {3.3F, 0.9F, 1.0F});
   boomBox.leroyBoomBoxIndex3PresentAnimator = Throb(speaker.GetObject());
+  return {music, dancing.figure.GetObject()};
 }
 
 // Dennis.
@@ -499,6 +509,27 @@ void DressFlats(Scene& scene, QVStory1OnStart& leroy, QVStory2OnStart& dennis) {
   dennis.dennisDressingPresent4 = Dressing(kDennisNow, "Gone To Practice", {});
 }
 
+// The camera sequences: the flythrough plays Dennis's window scene through to the blow and breaks the same glass, and
+// the slower shots show the same scene, Leroy's mother and his music.
+
+void LendToTheShots(Scene& scene, const StoryStage& leroy, const StoryStage& dennis, const LeroyDone& done) {
+  const auto& window = dennis.Need<QVDennisWindowTapped>();
+  auto& flythrough = scene.Single<QVTrailerShot10>();
+  flythrough.leroyMusicParticles = &done.music;
+  flythrough.dennisStartAnimation = &*window.dennisStartAnimation;
+  flythrough.breakableWindowObject = &*window.breakableWindowObject;
+  flythrough.doorObject = &*window.doorObject;
+  flythrough.doorGlassObject = &*window.doorGlassObject;
+
+  auto& ending = scene.Single<QVEndOfDemoShot>();
+  ending.dennisStartAnimation = flythrough.dennisStartAnimation;
+  ending.leroyMomAnimation = &*leroy.Need<QVStory1OnStart>().leroyMomAnimation1;
+
+  auto& climb = scene.Single<QVTrailerShot5>();
+  climb.dennisStartAnimation = flythrough.dennisStartAnimation;
+  climb.pastLeroyObject = &done.pastLeroy;
+}
+
 // Photographs.
 
 void FramePhotos(Scene& scene) {
@@ -548,13 +579,14 @@ void StageLeroyAndDennis(Scene& scene) {
   StageLeroyDoor(scene, leroy, leroyScript);
   StageLeroyNow(leroy);
   Object& boomBox = StageLeroyBalcony(scene, leroy, leroyScript);
-  StageLeroyDone(leroy, dennis, boomBox);
+  const LeroyDone done = StageLeroyDone(leroy, dennis, boomBox);
   StageDennisWindow(scene, dennis);
   StageDennisDoor(scene, dennis, dennisScript);
   StageDennisBalcony(dennis);
   StageDennisNow(dennis);
   DressFlats(scene, leroyScript, dennisScript);
   FramePhotos(scene);
+  LendToTheShots(scene, leroy, dennis, done);
 }
 
 }  // namespace ondrevo
