@@ -60,7 +60,8 @@ std::vector<QVTrailerShot10::Dressing> FinalDressing() {
   return {
       {Jim, {15, kJimDoneStep}},
       {Jim, {0}, true, false},
-      {Leroy, {11, LeroyStep::Done}},
+      // At the end of his own puzzle, where his music rises, rather than at Vera's table.
+      {Leroy, {LeroyStep::Done}},
       {Dennis, {0}},
       {Julie, {4, 1, 0}},
       {Kim, {2, 1, 0}},
