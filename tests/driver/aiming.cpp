@@ -128,6 +128,7 @@ std::optional<Vec2> Driver::OrbitToSee(std::string_view collider) {
     for (const Vec2 station : stations) {
       if (!View(rig, {0, station.x, 0}, FromEuler({0, station.y, 0})).PointOn(collider, grid)) continue;
       if (++viewsTried > kMostViewsTried || !Look(station.x, station.y)) return std::nullopt;
+      Step();
       if (const std::optional<Vec2> point = PointOn(collider)) return point;
     }
   }
@@ -176,6 +177,8 @@ Outcome Driver::Tap(std::string_view collider) {
     return {fmt::format("\"{}\" cannot be tapped in state {}", collider, NameOf(state))};
   }
 
+  // What keeps to the camera's side of the building, as the look-in buttons do, follows the view a frame later.
+  Step();
   std::optional<Vec2> point = PointOn(collider);
   if (!point && state == State::InGame) point = OrbitToSee(collider);
   if (!point && (state == State::InSecurityCameraFloor2 || state == State::InSecurityCameraRoof))

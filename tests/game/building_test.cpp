@@ -1,5 +1,7 @@
 #include "world/building/building.h"
 
+#include <map>
+
 #include "controls/interaction_manager.h"
 #include "controls/look_inside_controller.h"
 #include "engine/render/camera.h"
@@ -120,6 +122,44 @@ TEST_F(BuildingTest, NegativeAnglesSwingADoorOutAndTipThePipeTowardsThePlant) {
   bedroom.drainPipe->SetLocalEuler({-10, 0, 0});
   const Vec3 tipped = bedroom.object->ToLocal(bedroom.drainPipe->ToWorld(mouth));
   EXPECT_LT(glm::distance(Vec2(tipped.x, tipped.z), Vec2(kDripSpot.x, kDripSpot.z)), 0.08F);
+}
+
+TEST_F(BuildingTest, ALookInButtonIsDrawnOnlyWithinTheBuildingsOutline) {
+  std::vector<Object*> buttons;
+  for (QVLookInsideController* view : The<Building>().lookIns) {
+    if (!view) continue;
+    view->canLookInPast = view->canLookInPresent = true;
+    view->UpdateLookInButtons();
+    for (Object* button : {view->pastLookInButton, view->presentLookInButton})
+      if (button) buttons.push_back(button);
+  }
+  std::map<std::string, int> viewsShown;
+  for (float yaw = 0; yaw < 360; yaw += 5) {
+    The<CameraRig>().rig->SetPosition({0, 3, 0}).SetEuler({0, yaw, 0});
+    driver().Step();
+    const Camera& camera = *The<CameraRig>().camera;
+    const Vec3 across = camera.GetObject().Rotation() * Vec3(1, 0, 0);
+    for (const Object* button : buttons) {
+      if (!button->Get<Renderer>()->IsActiveAndEnabled()) continue;
+      ++viewsShown[button->name];
+      const Vec3 at = button->Position();
+      const float halfWidth = button->LocalScale().x * 0.75F;
+      float outlineLeft = kInfinity;
+      float outlineRight = -kInfinity;
+      for (const Vec2 corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        const float x = camera.WorldToScreen(Vec3(corner.x * kQuarterSize, at.y, corner.y * kQuarterSize)).x;
+        outlineLeft = std::min(outlineLeft, x);
+        outlineRight = std::max(outlineRight, x);
+      }
+      const float left = camera.WorldToScreen(at - halfWidth * across).x;
+      const float right = camera.WorldToScreen(at + halfWidth * across).x;
+      EXPECT_GE(std::min(left, right), outlineLeft) << button->name << " from " << yaw;
+      EXPECT_LE(std::max(left, right), outlineRight) << button->name << " from " << yaw;
+    }
+  }
+  // Only the cells of the time that a quarter stands in are on; each of their buttons shows through most of the round.
+  EXPECT_GE(viewsShown.size(), buttons.size() / 2);
+  for (const auto& [name, views] : viewsShown) EXPECT_GE(views, 360 / 5 / 2) << name;
 }
 
 }  // namespace

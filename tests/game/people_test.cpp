@@ -3,9 +3,11 @@
 #include <set>
 
 #include "engine/scene/scene.h"
+#include "world/kit/spot.h"
 #include "world/people/body.h"
 #include "world/people/company.h"
 #include "world/people/dog.h"
+#include "world/people/motions.h"
 
 namespace ondrevo {
 namespace {
@@ -48,6 +50,19 @@ TEST_F(People, EverybodyKeepsAVividMarkAndFitsTheFurnitureAtEveryAge) {
       EXPECT_NEAR(seated.palms[Pose::kLeft].y, kTableHeight + 0.04F, 0.02);
       EXPECT_GT(seated.positions[kLeftShin].z, 0.26F) << "The knees must clear the seat.";
     }
+  }
+}
+
+TEST_F(People, ACoupleDancingInPlaceStaySideBySideToWhoeverWatchesFromTheSide) {
+  // As in Jim's flat, seen through the window along -z: they face each other across the view.
+  const Spot his = OnFloor(0, 0, 270);
+  const Spot hers = his.Beside(motion::kEmbraceDistance, 0, 180);
+  jim.Idle(motion::DanceInPlace());
+  Figure& wife = AddFigure(scene.Root(), Past(Who::JimsWife), hers.position, hers.yaw).Idle(motion::DanceInPlace());
+  jim.GetObject().SetEuler({0, his.yaw, 0});
+  for (float time = 0; time < 30; time += 0.5F) {
+    Wait(0.5F);
+    EXPECT_GT(std::abs(jim.Head().Position().x - wife.Head().Position().x), 0.25F) << time;
   }
 }
 

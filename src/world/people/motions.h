@@ -131,4 +131,8 @@ Motion FlyToyPlane();
 /// Busy hands on a top 0.4 ahead: cooking, mending, wiping the bar.
 Motion Work(float height = 0.9F);
 
+/// As `DanceTogether`, but they sway this way and that about where they stand, so that from the side both stay in
+/// sight.
+Motion DanceInPlace();
+
 }  // namespace ondrevo::motion

@@ -205,4 +205,16 @@ Motion HoldHands() {
       .InStep();
 }
 
+Motion DanceInPlace() {
+  return Motion([](float t) {
+           const Pose pose = Rocking(t, 2, 0.035F)
+                                 .Spine(-5)
+                                 .Head(-2, -18)
+                                 .Left(InRoom(0.4F, 1.25F, kEmbraceDistance / 2))
+                                 .Right(InRoom(0.4F, 1.25F, kEmbraceDistance / 2));
+           return Circling(pose, kEmbraceDistance / 2, 25 * Swing(t, 9) + 5 * Swing(t, 2));
+         })
+      .InStep();
+}
+
 }  // namespace ondrevo::motion

@@ -34,6 +34,19 @@ class Canvas {
         Disc(0.44F, hair, 9).At(0, 1.24F, kLayer / 3) + Disc(0.35F, SkinFair, 9).At(0, 1.1F, kLayer * 2 / 3);
     return Add((shoulders + head).Scaled(Vec3(size, size, 1) * glm::max(_squash, 0.85F)).At(x, -1, 0));
   }
+  /// Over the sitter at `x` of this `size`: a scarf about the neck, its end down the chest.
+  Canvas& Scarf(float x, float size, Color color) {
+    const Model scarf = Polygon({{-0.4F, 0.66F}, {0.4F, 0.66F}, {0.33F, 0.86F}, {-0.33F, 0.86F}}, color) +
+                        Polygon({{-0.28F, 0.7F}, {-0.06F, 0.7F}, {-0.1F, 0.1F}, {-0.3F, 0.14F}}, color);
+    return Add(scarf.Scaled(Vec3(size, size, 1) * glm::max(_squash, 0.85F)).At(x, -1, 0));
+  }
+  /// Over the sitter at `x` of this `size`: a wide-brimmed hat.
+  Canvas& Hat(float x, float size, Color color) {
+    const Model hat = Disc(0.66F, color, 14).Scaled({1, 0.2F, 1}).Up(1.5F) +
+                      Disc(0.34F, color, 10).Scaled({1, 0.7F, 1}).Up(1.62F) +
+                      Quad({0.64F, 0.07F}, Darker(color, 0.35F)).Up(1.53F).At(0, 0, kLayer / 3);
+    return Add(hat.Scaled(Vec3(size, size, 1) * glm::max(_squash, 0.85F)).At(x, -1, 0));
+  }
   const Model& Paint() const { return _paint; }
 
  private:
@@ -137,6 +150,18 @@ Model Painting(Motif motif, Vec2 squash) {
       return Canvas(squash, Paper, Paper)
           .Add(Quad({1.3F, 0.1F}, Slate).Up(0.5F).Repeated(3, {0, -0.3F, 0}))
           .Spot({-0.45F, -0.6F}, 0.2F, Red)
+          .Paint();
+    case Motif::Newlyweds:
+      return Canvas(squash, Ice, Mint)
+          .Sitter(0.36F, 0.9F, Steel, Walnut)
+          .Scarf(0.36F, 0.9F, Red)
+          .Sitter(-0.38F, 0.8F, Cream, Mix(Rust, Ebony, 0.3F))
+          .Hat(-0.38F, 0.8F, Mix(Blue, Sky, 0.4F))
+          .Paint();
+    case Motif::Friends:
+      return Canvas(squash, Sky, Butter)
+          .Sitter(0.36F, 0.78F, Mix(Pink, Plum, 0.3F), Ink)
+          .Sitter(-0.36F, 0.74F, Yellow, Orange)
           .Paint();
     case Motif::Blank:
       break;

@@ -21,7 +21,11 @@ enum class Motif {
   Plane,
   Star,
   Writing,
-  Blank
+  Blank,
+  /// Jim and his wife when they were young: his red scarf, her blue hat.
+  Newlyweds,
+  /// Julie and Kim as girls: her yellow coat, Kim's magenta jumper.
+  Friends
 };
 /// Unframed.
 Model Poster(Motif motif, Vec2 size = {0.55F, 0.75F});

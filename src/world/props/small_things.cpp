@@ -34,9 +34,34 @@ Model Vase(Color color, float height) {
   return Lathe({{0.18F, 0}, {0.32F, 0.4F}, {0.14F, 0.8F}, {0.2F, 1}}, color, 6).Scaled(height).Shaded();
 }
 
-Model Urn(Color color) {
-  return Lathe({{0.06F, 0}, {0.115F, 0.14F}, {0.11F, 0.21F}, {0.06F, 0.27F}}, color, 8).Shaded() +
-         Lathe({{0.075F, 0.265F}, {0.02F, 0.31F}, {0.025F, 0.345F}, {0, 0.35F}}, Brass, 6);
+Model Urn(Color color, Color ribbon) {
+  const Color rim = Lighter(color, 0.25F);
+  const Model body = Lathe({{0.075F, 0},
+                            {0.075F, 0.018F},
+                            {0.05F, 0.03F},
+                            {0.036F, 0.05F},
+                            {0.06F, 0.075F},
+                            {0.095F, 0.12F},
+                            {0.108F, 0.165F},
+                            {0.1F, 0.2F},
+                            {0.075F, 0.232F},
+                            {0.052F, 0.248F},
+                            {0.05F, 0.262F},
+                            {0.064F, 0.27F},
+                            {0.064F, 0.28F}},
+                           color, 10)
+                         .Shaded();
+  const Model lid = Lathe({{0.06F, 0.28F}, {0.052F, 0.3F}, {0.026F, 0.315F}, {0.014F, 0.318F}}, color, 10) +
+                    Lathe({{0.018F, 0.33F}, {0.02F, 0.345F}, {0.012F, 0.356F}, {0, 0.358F}}, rim, 6) +
+                    Cylinder(0.01F, 0.014F, rim, 5).Up(0.316F);
+  // A band about the neck, tied in a bow at the front, its two ends lying down over the shoulder.
+  Model bow = Lathe({{0.058F, 0.239F}, {0.056F, 0.264F}}, ribbon, 10) + Sphere(0.011F, ribbon).At(0, 0.252F, 0.058F);
+  for (const float side : {-1.0F, 1.0F}) {
+    bow += Sphere(0.016F, ribbon).Scaled({1.4F, 0.8F, 0.6F}).At(side * 0.024F, 0.256F, 0.056F);
+    bow += Tube({{side * 0.008F, 0.25F, 0.06F}, {side * 0.016F, 0.215F, 0.094F}, {side * 0.028F, 0.168F, 0.114F}},
+                0.0085F, ribbon, 4);
+  }
+  return body + lid + bow;
 }
 
 Model Bottle(Color color) { return Lathe({{0.048F, 0}, {0.048F, 0.17F}, {0.016F, 0.23F}, {0.016F, 0.31F}}, color, 4); }

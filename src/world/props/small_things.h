@@ -9,7 +9,8 @@ namespace ondrevo::props {
 Model Books(float width, int seed = 0);
 Model BookStack(int count = 3, int seed = 0);
 Model Vase(Color color = palette::Blue, float height = 0.26F);
-Model Urn(Color color = palette::Teal);
+/// A funeral urn on its foot, with a lid and a ribbon tied about its neck.
+Model Urn(Color color = Mix(palette::Brass, palette::Ebony, 0.55F), Color ribbon = palette::Wine);
 Model Bottle(Color color = palette::Moss);
 /// A row of unlike bottles.
 Model Bottles(int count, int seed = 0);

@@ -38,7 +38,7 @@ void FurnishDennisFlat(Room& room, Era era) {
     room.Hang(Back, 2.45F, 1.75F, Framed(Motif::Sunset, {1, 0.65F}, White))
         .Hang(Back, 1.2F, 1.8F, ShelfOf(0.9F, Oak, {Books(0.4F, 4), Ivy()}));
     room.Hang(Side, 1.85F, 1.8F, Poster(Motif::Record))
-        .Hang(Side, 2.65F, 1.75F, Framed(Motif::Couple, {0.55F, 0.45F}, White));
+        .Hang(Side, 2.65F, 1.75F, Framed(Motif::Town, {0.55F, 0.45F}, White));
   }
 }
 

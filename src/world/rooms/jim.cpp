@@ -15,7 +15,7 @@ void FurnishJimsFlat(Room& room, Era era) {
   room.Floor(Boards(Oak)).Walls(past ? Mint : Sage, Pattern::Sprigs).Wainscot(Cream).Lamp(PendantLamp(Butter));
   room.Door(Side, 0.75F).Put(OnFloor(2, 2.1F), Rug({2.7F, 1.9F}));
   room.Against(Back, 2.05F, Topped(Fireplace(past), {Candle(), MantelClock(), Flowers(Coral, growth)}));
-  room.Hang(Back, 2.05F, 1.98F, Framed(Motif::Couple, {0.72F, 0.6F}, Brass));
+  room.Hang(Back, 2.05F, 1.98F, Framed(Motif::Newlyweds, {0.72F, 0.6F}, Brass));
   room.Against(Back, 3.32F, Bookcase(Walnut, 0.8F, 5, 1)).Put(OnFloor(0.85F, 0.6F), FloorLamp(Peach));
   room.Against(Side, 2.75F,
                Topped(Sideboard(), {Photograph(Motif::Portrait), past ? Gramophone() : BookStack(4), Fern(growth)}));

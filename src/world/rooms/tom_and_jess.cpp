@@ -32,7 +32,7 @@ void FurnishTomAndJessLivingRoom(Room& room, Era era) {
     room.Put(OnFloor(3.45F, 0.6F, -10), CartonStack()).Put(OnFloor(1.15F, 0.5F, 8), Topped(Carton(), {TableLamp()}));
     room.Put(OnFloor(2.3F, 1.55F), Topped(Crate(), {WineGlass(), Bottle(), WineGlass()}))
         .Put(OnFloor(3.4F, 1.7F, 20), Suitcase());
-    room.Hang(Back, 2.3F, 1.7F, Framed(Motif::Couple, {0.6F, 0.5F}, White)).Hang(Back, 1.25F, 2.05F, BrokenPlaster());
+    room.Hang(Back, 2.3F, 1.7F, Framed(Motif::Sunset, {0.6F, 0.5F}, White)).Hang(Back, 1.25F, 2.05F, BrokenPlaster());
   } else {
     room.Hang(Back, 0.5F, 1.8F, Framed(Motif::Flower, {0.36F, 0.48F}, Oak));
     room.Lamp(PendantLamp(Leaf)).Put(OnFloor(2.2F, 1.9F), Rug({2.4F, 1.7F}, Rust, Cream));

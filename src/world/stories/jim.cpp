@@ -33,10 +33,10 @@ constexpr Spot kHerRoofSeat = OnFloor(kRoofEdgeSeat.x - 0.1F, kRoofEdgeSeat.z + 
 constexpr Spot kHisBalconySpot = OnFloor(kBalconySpot.x, kBalconySpot.z, 70);
 constexpr Spot kHerBalconySpot = OnFloor(kBalconySpot.x, kBalconySpot.z - 0.6F, 70);
 
-/// It wears a ribbon in the colour of her mark.
+/// Dark bronze, with a ribbon in the colour of her mark tied about its neck.
 MeshRef Urn() {
   return CachedMesh("her urn", [] {
-    return props::Urn(palette::Cream).Scaled(1.2F) + Torus(0.13F, 0.035F, MarkColorOf(Who::JimsWife)).Up(0.2F).Vivid();
+    return props::Urn(Mix(palette::Brass, palette::Ebony, 0.62F), MarkColorOf(Who::JimsWife)).Scaled(1.2F);
   });
 }
 
@@ -48,7 +48,7 @@ Actor JimWithUrn(const StepStage& step, const Site& site, const Spot& spot, cons
 
 std::pair<Actor, Actor> DancingCouple(const StepStage& step) {
   const Spot his = OnFloor(2.2F, 3, 270);
-  const Motion dance = motion::DanceTogether().InStep();
+  const Motion dance = motion::DanceInPlace();
   return {step.Person(Who::Jim, kFlatThen, his, dance),
           step.Person(Who::JimsWife, kFlatThen, his.Beside(motion::kEmbraceDistance, 0, 180), dance)};
 }
@@ -79,7 +79,7 @@ void StageWindow(const StoryStage& story) {
 
   const StepStage present = story.Step(JimStep::WindowPresent).OpenWindows();
   Figure& alone =
-      present.Person(Who::Jim, kFlatNow, OnFloor(2.2F, 3, 300), motion::Sad()).figure.State("Cry", motion::Cry());
+      present.Person(Who::Jim, kFlatNow, OnFloor(2.55F, 3, 290), motion::Sad()).figure.State("Cry", motion::Cry());
   window.jimSadAnimation = alone.animator;
   present.Thing(kFlatNow, Urn(), kUrn);
   present.Tap("Collider - 0 - Jim - 3", kFlatNow, BoxOver(opening))
@@ -157,7 +157,7 @@ void ConnectFlat(Scene& scene, QVStory0OnStart& script) {
         scene.Single<Rooms>().Of(Quarter::Jim, era).lamp, scene.Single<Rooms>().Of(Quarter::JimWorkshop, era).lamp};
   }
   const MeshRef print = CachedMesh("small print", [] {
-    return props::Poster(props::Motif::Couple, {0.17F, 0.2F}).Turned(90);
+    return props::Poster(props::Motif::Newlyweds, {0.17F, 0.2F}).Turned(90);
   });
   for (size_t pair = 0; pair < script.smallPolaroid.size(); ++pair) {
     Object& pinned =

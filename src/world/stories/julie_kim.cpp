@@ -223,7 +223,7 @@ void StageJuliesFlat(Scene& scene, const StoryStage& julie, QVJuliesPCController
   Place(waitingDressing, "Blanket", props::Cushion(Plum).Scaled({1.6F, 0.5F, 1.2F}), {1.3F, 0.47F, 2.2F});
   script.julieDressingPresent2345 = waitingDressing;
   Object& afterDressing = cell.AddChild("Dressing After Kim");
-  Place(afterDressing, "Print Of The Two", props::Framed(props::Motif::Couple, {0.42F, 0.32F}, Brass).Turned(90),
+  Place(afterDressing, "Print Of The Two", props::Framed(props::Motif::Friends, {0.42F, 0.32F}, Brass).Turned(90),
         {0.08F, 1.55F, 2.8F});
   Place(afterDressing, "Flowers", props::Vase(White) + props::Flowers(Rose).Up(0.2F), {1.05F, 0.62F, 3});
   script.julieDressingPresent6 = afterDressing;
