@@ -14,8 +14,55 @@ namespace {
 namespace fs = std::filesystem;
 using Presets = QVGameLoadSaveDebug;
 
+using WholeGame = GameTest;
+
+TEST_F(WholeGame, IsPlayedFromTheTitleToTheCreditsAndBack) {
+  const log::Recorder logged;
+  StartNewGame();
+  Referee referee(driver());
+  driver().afterFrame = [&referee] { referee.Watch(); };
+  Solve("");
+  EXPECT_EQ(Game().gameState, State::Credits);
+  EXPECT_EQ(referee.Verdict().why, "");
+  EXPECT_TRUE(Stories().jimFinished && Stories().IsMorningComplete() && Stories().IsAfternoonComplete());
+  for (const char* who : {"Jim", "Leroy", "John", "Carrie", "Julie", "Jack", "May", "Jess", "Vera"}) {
+    EXPECT_EQ(logged.Count(fmt::format("analytics: {}_Finished", who)), 1) << who;
+  }
+
+  ASSERT_EQ(The<QVPhotoWallManager>().photos.size(), 68);
+  for (const QVPhotoManager* photo : The<QVPhotoWallManager>().photos) {
+    EXPECT_TRUE(photo->photoIsUnlocked) << photo->photoName;
+    const std::string file = photo->photoName + ".png";
+    EXPECT_TRUE(photo->photoIsCached ? resources::Locate(kPhotoResourceFolder + file).has_value()
+                                     : DataFolder::Get().Contains(file))
+        << photo->photoName << " has no picture";
+  }
+
+  driver().TapAt({100, 100});
+  Until(State::Splash);
+  EXPECT_THAT(observe::Widgets(), testing::Contains("creditsButton"));
+  EXPECT_EQ(logged.Count("error"), 0);
+}
+
 /// Short runs of what scripts/soak does at length.
 using Attacks = GameTest;
+
+TEST_F(Attacks, ARestlessPlayerStillFinishes) {
+  options.fps = 30;
+  EXPECT_EQ(attack::PlayRestlessly(options).why, "");
+}
+
+TEST_F(Attacks, ASlowMachinesSavesCanBeContinuedToTheEnd) {
+  const ScratchFolder harvest;
+  options.fps = 12;
+  options.seed = 2;
+  ASSERT_EQ(attack::HarvestSaves(options, harvest.Path()).why, "");
+  const std::set<fs::path> saves(fs::directory_iterator(harvest.Path()), {});
+  for (const size_t percent : {60, 90, 100}) {
+    options.launch.dataDir = *std::next(saves.begin(), long((saves.size() - 1) * percent / 100));
+    EXPECT_EQ(attack::PlayInAnyOrder(options).why, "") << options.launch.dataDir;
+  }
+}
 
 TEST_F(Attacks, AFastMachinePlaysAPuzzleThrough) {
   options.fps = 144;
