@@ -28,8 +28,10 @@ double SecondsOf(const Work& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The seconds that an empty frame took, or 0 if it was left out of this run.
+/// The seconds that an empty frame took, or 0 if it was left out of this run. Presenting into a real window is
+/// dearer than the offscreen driver's, so where a window could be opened, that frame is the unit.
 double unit = 0;
+double offscreenUnit = 0;
 
 /// Returns the mean seconds of one run.
 double Measure(benchmark::State& state, const Work& work) {
@@ -44,6 +46,7 @@ double Measure(benchmark::State& state, const Work& work) {
   state.counters["fastest_ms"] = fastest * 1000;
   seconds /= double(state.iterations());
   if (unit > 0) state.counters["units"] = seconds / unit;
+  if (offscreenUnit > 0 && offscreenUnit != unit) state.counters["offscreen_units"] = seconds / offscreenUnit;
   return seconds;
 }
 
@@ -91,6 +94,16 @@ class Session {
 void EmptyFrame(benchmark::State& state) {
   const ScratchFolder folder;
   Engine engine({.dataDir = folder.Path(), .headless = true});
+  for (int i = 0; i < kWarmUpRuns; ++i) engine.Draw();
+  unit = offscreenUnit = 0;
+  unit = offscreenUnit = Measure(state, [&engine] { engine.Draw(); });
+}
+
+/// The same in a window on a display, which pays for presenting; skipped where there is no display.
+void EmptyWindowFrame(benchmark::State& state) {
+  const ScratchFolder folder;
+  Engine engine({.dataDir = folder.Path(), .windowed = true});
+  if (!engine.Failure().empty()) return state.SkipWithError(engine.Failure().c_str());
   for (int i = 0; i < kWarmUpRuns; ++i) engine.Draw();
   unit = 0;
   unit = Measure(state, [&engine] { engine.Draw(); });
@@ -198,6 +211,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
   Add("EmptyFrame", EmptyFrame, 1000);
+  Add("EmptyFrame/Window", EmptyWindowFrame, 1000);
   // Once, and before the others have filled the caches of meshes and textures.
   Add("SceneLoad", SceneLoad, 1);
   Add("Frame/TitleRain", TitleRain, kFrames);
