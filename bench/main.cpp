@@ -7,6 +7,7 @@
 
 #include "controls/interaction_manager.h"
 #include "controls/look_inside_controller.h"
+#include "core/game.h"
 #include "core/load_save_debug.h"
 #include "driver/driver.h"
 #include "driver/scratch_folder.h"
@@ -157,6 +158,23 @@ void LivePhoto(benchmark::State& state) {
   session.MeasureFrames();
 }
 
+/// What taking a photograph costs on top of its frame: the picture, and writing it down.
+void TakePhoto(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(3, 55);
+  QVPhotoWallManager& wall = Scene::Get().Single<QVPhotoWallManager>();
+  const auto live = std::ranges::find_if(wall.photos, [](const QVPhotoManager* photo) { return photo->photoCamera; });
+  if (live == wall.photos.end()) return session.Need({"No photograph has a camera"});
+  for (int i = 0; i < kWarmUpRuns; ++i) (*live)->TakePhoto();
+  Measure(state, [&] { (*live)->TakePhoto(); });
+}
+
+void Save(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(3, 55);
+  if (!state.error_occurred()) Measure(state, [] { Game().SaveGameJSON(); });
+}
+
 void Book(benchmark::State& state) {
   Session session(state);
   session.PlayAfternoon(3, 55);
@@ -223,5 +241,7 @@ int main(int argc, char** argv) {
   Add("Frame/Dinner", Dinner, kFrames);
   Add("LogicStep", LogicStep, 2000);
   Add("Tap", Tap, 2000);
+  Add("TakePhoto", TakePhoto, 20);
+  Add("Save", Save, 20);
   benchmark::RunSpecifiedBenchmarks();
 }
