@@ -14,6 +14,7 @@
 #include "engine/render/graphics.h"
 #include "photos/photo_manager.h"
 #include "photos/photo_wall_manager.h"
+#include "stories/story_actions.h"
 #include "world/building/building.h"
 
 namespace ondrevo {
@@ -68,15 +69,18 @@ class Session {
   void PlayAfternoon(float height, float yaw) { ContinueFrom(&QVGameLoadSaveDebug::CreateMaySave, height, yaw); }
 
   /// Whole frames at full scale, once shaders are compiled and textures painted.
-  void MeasureFrames(const Work& step) {
+  void MeasureFrames(const Work& step, float scale = 1) {
     if (_state.error_occurred()) return;
     const Work frame = [&] {
       step();
-      Screen::Get().bufferScale = Vec2(1);
+      Screen::Get().bufferScale = Vec2(scale);
       driver.GetEngine().Draw();
     };
-    for (int i = 0; i < kWarmUpRuns; ++i) frame();
+    // The first frame compiles whatever shaders the view needs: a hitch, if it is long.
+    const double first = SecondsOf(frame);
+    for (int i = 1; i < kWarmUpRuns; ++i) frame();
     Measure(_state, frame);
+    _state.counters["first_ms"] = first * 1000;
     _state.counters["draws"] = Graphics::Get().Counts().draws;
     _state.counters["triangles"] = double(Graphics::Get().Counts().triangles);
   }
@@ -122,6 +126,13 @@ void Street(benchmark::State& state) {
   session.MeasureFrames();
 }
 
+/// The street as the dynamic resolution leaves it on a slow machine.
+void StreetSmaller(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(1, 60);
+  session.MeasureFrames([&session] { session.driver.Step(); }, 0.7F);
+}
+
 void LookIn(benchmark::State& state) {
   Session session(state);
   session.PlayAfternoon(3, 325);
@@ -154,7 +165,9 @@ void LivePhoto(benchmark::State& state) {
     return photo->photoCamera && !photo->photoIsUnlocked && !photo->photoIsCached;
   });
   if (live == wall.photos.end()) return session.Need({"No photograph has a live view"});
-  wall.UnlockPhotoWithName((*live)->photoName);
+  // As in play: the half that is found flies in before the camera and shows what its own camera sees.
+  RevealFirstHalf((*live)->photoName, 0);
+  session.Need(session.driver.Until(GameState::TakeAPhoto));
   session.MeasureFrames();
 }
 
@@ -234,6 +247,7 @@ int main(int argc, char** argv) {
   Add("SceneLoad", SceneLoad, 1);
   Add("Frame/TitleRain", TitleRain, kFrames);
   Add("Frame/Street", Street, kFrames);
+  Add("Frame/Street/Scale0.7", StreetSmaller, kFrames);
   Add("Frame/LookIn", LookIn, kFrames);
   Add("Frame/FloorTurning", FloorTurning, kFrames);
   Add("Frame/LivePhoto", LivePhoto, kFrames);
