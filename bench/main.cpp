@@ -11,6 +11,7 @@
 #include "core/load_save_debug.h"
 #include "driver/driver.h"
 #include "driver/scratch_folder.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "photos/photo_manager.h"
 #include "photos/photo_wall_manager.h"
@@ -157,6 +158,46 @@ void FloorTurning(benchmark::State& state) {
   if (!Graphics::Get().Counts().shadowsRedrawn) session.Need({"No floor is turning"});
 }
 
+/// The first frame of each effect, after the view has settled: a hitch if it has to compile anything.
+void FirstUse(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(6, 80);
+  if (state.error_occurred()) return;
+  const auto settled = [&session] {
+    for (int i = 0; i < kWarmUpRuns; ++i) session.driver.GetEngine().Draw();
+  };
+  const auto firstFrame = [&session](const char* name, benchmark::State& counters) {
+    counters.counters[name] = SecondsOf([&session] {
+                                session.driver.Step();
+                                session.driver.GetEngine().Draw();
+                              }) *
+                              1000;
+  };
+  for (auto _ : state) {
+    settled();
+    const Vec2 middle = Screen::Get().Size() / 2.0F;
+    session.driver.Move(middle);
+    session.driver.Hold(Control::RightMouse);
+    session.driver.Move(middle + Vec2(60, 0));
+    firstFrame("turn_ms", state);
+    session.driver.Release(Control::RightMouse);
+    session.driver.Wait(3);
+    settled();
+    QVPhotoWallManager& wall = Scene::Get().Single<QVPhotoWallManager>();
+    const auto live = std::ranges::find_if(wall.photos, [](const QVPhotoManager* photo) {
+      return photo->photoCamera && !photo->photoIsUnlocked && !photo->photoIsCached;
+    });
+    if (live == wall.photos.end()) return session.Need({"No photograph has a live view"});
+    RevealFirstHalf((*live)->photoName, 0);
+    firstFrame("photo_ms", state);
+    session.Need(session.driver.Until(GameState::TakeAPhoto));
+    settled();
+    session.driver.TapAt(Screen::Get().Size() / 2.0F);
+    firstFrame("snap_ms", state);
+    if ((*live)->photoCamera->enabled) session.Need({"The tap took no photograph"});
+  }
+}
+
 void LivePhoto(benchmark::State& state) {
   Session session(state);
   session.PlayAfternoon(3, 55);
@@ -252,6 +293,7 @@ int main(int argc, char** argv) {
   Add("Frame/FloorTurning", FloorTurning, kFrames);
   Add("Frame/LivePhoto", LivePhoto, kFrames);
   Add("Frame/Book", Book, kFrames);
+  Add("FirstUse", FirstUse, 1);
   Add("Frame/Dinner", Dinner, kFrames);
   Add("LogicStep", LogicStep, 2000);
   Add("Tap", Tap, 2000);
