@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 
 #include "controls/interaction_manager.h"
 #include "controls/look_inside_controller.h"
@@ -17,6 +20,21 @@
 #include "photos/photo_wall_manager.h"
 #include "stories/story_actions.h"
 #include "world/building/building.h"
+
+namespace {
+
+/// Every allocation made by any thread, so that a benchmark can tell how many its work made.
+std::atomic<std::uint64_t> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t /*size*/) noexcept { std::free(block); }
 
 namespace ondrevo {
 namespace {
@@ -246,7 +264,10 @@ void Dinner(benchmark::State& state) {
 void LogicStep(benchmark::State& state) {
   Session session(state);
   session.PlayAfternoon(3, 55);
-  if (!state.error_occurred()) Measure(state, [&session] { session.driver.Step(); });
+  if (state.error_occurred()) return;
+  const std::uint64_t before = allocations.load();
+  Measure(state, [&session] { session.driver.Step(); });
+  state.counters["allocations"] = double(allocations.load() - before) / double(state.iterations());
 }
 
 void Tap(benchmark::State& state) {
