@@ -66,11 +66,13 @@ class Graphics::Pipeline {
     }
     const auto* screenCamera = LastEnabled<Camera>([](const Camera& candidate) { return !candidate.target; });
     FindShownTextures(screenCamera);
+    ++_frames;
     for (const Camera* camera : Scene::Get().All<Camera>()) {
-      if (camera->target && camera->IsActiveAndEnabled() && std::ranges::count(_shown, camera->target.get()) > 0) {
+      if (camera->target && camera->IsActiveAndEnabled() && DueForRedraw(*camera->target)) {
         DrawView(*camera, uploads.DestinationOf(camera->target));
       }
     }
+    _shownBefore.swap(_shown);
     if (screenCamera) {
       DrawScreenView(*screenCamera, destination);
     } else {
@@ -135,6 +137,13 @@ class Graphics::Pipeline {
     for (const Draw& draw : _list.All()) _shown.push_back(draw.material->GetTexture().get());
   }
 
+  /// Without a graphics card, a picture within the picture is redrawn every other frame: it is small, and what it
+  /// shows moves slowly. It is drawn at once when it comes into sight.
+  bool DueForRedraw(const Texture& target) const {
+    if (std::ranges::count(_shown, &target) == 0) return false;
+    return !_surfaces.InSoftware() || _frames % 2 == 0 || std::ranges::count(_shownBefore, &target) == 0;
+  }
+
   static Viewpoint ViewpointOf(const Camera& camera, float aspect) {
     const Object& eye = camera.GetObject();
     return {eye.Position(), eye.Rotation(), camera.Projection(aspect) * camera.View(), camera.layers,
@@ -186,6 +195,8 @@ class Graphics::Pipeline {
   DrawList _list;
   Overlay _overlay;
   std::vector<const Texture*> _shown;
+  std::vector<const Texture*> _shownBefore;
+  std::uint64_t _frames = 0;
 };
 
 Graphics::Graphics(Window& window) : _window(window) {}
