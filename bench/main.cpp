@@ -90,18 +90,24 @@ class Session {
   /// Whole frames at full scale, once shaders are compiled and textures painted.
   void MeasureFrames(const Work& step, float scale = 1) {
     if (_state.error_occurred()) return;
+    double draws = 0;
+    double triangles = 0;
     const Work frame = [&] {
       step();
       Screen::Get().bufferScale = Vec2(scale);
       driver.GetEngine().Draw();
+      draws += Graphics::Get().Counts().draws;
+      triangles += double(Graphics::Get().Counts().triangles);
     };
     // The first frame compiles whatever shaders the view needs: a hitch, if it is long.
     const double first = SecondsOf(frame);
     for (int i = 1; i < kWarmUpRuns; ++i) frame();
+    draws = triangles = 0;
     Measure(_state, frame);
+    // Over the measured frames, since a picture within the picture is not drawn in every one.
     _state.counters["first_ms"] = first * 1000;
-    _state.counters["draws"] = Graphics::Get().Counts().draws;
-    _state.counters["triangles"] = double(Graphics::Get().Counts().triangles);
+    _state.counters["draws"] = draws / double(_state.iterations());
+    _state.counters["triangles"] = triangles / double(_state.iterations());
   }
   void MeasureFrames() {
     MeasureFrames([this] { driver.Step(); });
