@@ -3,17 +3,38 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 
 #include "controls/interaction_manager.h"
 #include "controls/look_inside_controller.h"
+#include "core/game.h"
 #include "core/load_save_debug.h"
 #include "driver/driver.h"
 #include "driver/scratch_folder.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "photos/photo_manager.h"
 #include "photos/photo_wall_manager.h"
+#include "stories/story_actions.h"
 #include "world/building/building.h"
+
+namespace {
+
+/// Every allocation made by any thread, so that a benchmark can tell how many its work made.
+std::atomic<std::uint64_t> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t /*size*/) noexcept { std::free(block); }
 
 namespace ondrevo {
 namespace {
@@ -28,8 +49,10 @@ double SecondsOf(const Work& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The seconds that an empty frame took, or 0 if it was left out of this run.
+/// The seconds that an empty frame took, or 0 if it was left out of this run. Presenting into a real window is
+/// dearer than the offscreen driver's, so where a window could be opened, that frame is the unit.
 double unit = 0;
+double offscreenUnit = 0;
 
 /// Returns the mean seconds of one run.
 double Measure(benchmark::State& state, const Work& work) {
@@ -44,6 +67,7 @@ double Measure(benchmark::State& state, const Work& work) {
   state.counters["fastest_ms"] = fastest * 1000;
   seconds /= double(state.iterations());
   if (unit > 0) state.counters["units"] = seconds / unit;
+  if (offscreenUnit > 0 && offscreenUnit != unit) state.counters["offscreen_units"] = seconds / offscreenUnit;
   return seconds;
 }
 
@@ -64,17 +88,26 @@ class Session {
   void PlayAfternoon(float height, float yaw) { ContinueFrom(&QVGameLoadSaveDebug::CreateMaySave, height, yaw); }
 
   /// Whole frames at full scale, once shaders are compiled and textures painted.
-  void MeasureFrames(const Work& step) {
+  void MeasureFrames(const Work& step, float scale = 1) {
     if (_state.error_occurred()) return;
+    double draws = 0;
+    double triangles = 0;
     const Work frame = [&] {
       step();
-      Screen::Get().bufferScale = Vec2(1);
+      Screen::Get().bufferScale = Vec2(scale);
       driver.GetEngine().Draw();
+      draws += Graphics::Get().Counts().draws;
+      triangles += double(Graphics::Get().Counts().triangles);
     };
-    for (int i = 0; i < kWarmUpRuns; ++i) frame();
+    // The first frame compiles whatever shaders the view needs: a hitch, if it is long.
+    const double first = SecondsOf(frame);
+    for (int i = 1; i < kWarmUpRuns; ++i) frame();
+    draws = triangles = 0;
     Measure(_state, frame);
-    _state.counters["draws"] = Graphics::Get().Counts().draws;
-    _state.counters["triangles"] = double(Graphics::Get().Counts().triangles);
+    // Over the measured frames, since a picture within the picture is not drawn in every one.
+    _state.counters["first_ms"] = first * 1000;
+    _state.counters["draws"] = draws / double(_state.iterations());
+    _state.counters["triangles"] = triangles / double(_state.iterations());
   }
   void MeasureFrames() {
     MeasureFrames([this] { driver.Step(); });
@@ -92,6 +125,16 @@ void EmptyFrame(benchmark::State& state) {
   const ScratchFolder folder;
   Engine engine({.dataDir = folder.Path(), .headless = true});
   for (int i = 0; i < kWarmUpRuns; ++i) engine.Draw();
+  unit = offscreenUnit = 0;
+  unit = offscreenUnit = Measure(state, [&engine] { engine.Draw(); });
+}
+
+/// The same in a window on a display, which pays for presenting; skipped where there is no display.
+void EmptyWindowFrame(benchmark::State& state) {
+  const ScratchFolder folder;
+  Engine engine({.dataDir = folder.Path(), .windowed = true});
+  if (!engine.Failure().empty()) return state.SkipWithError(engine.Failure().c_str());
+  for (int i = 0; i < kWarmUpRuns; ++i) engine.Draw();
   unit = 0;
   unit = Measure(state, [&engine] { engine.Draw(); });
 }
@@ -106,6 +149,13 @@ void Street(benchmark::State& state) {
   Session session(state);
   session.PlayAfternoon(1, 60);
   session.MeasureFrames();
+}
+
+/// The street as the dynamic resolution leaves it on a slow machine.
+void StreetSmaller(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(1, 60);
+  session.MeasureFrames([&session] { session.driver.Step(); }, 0.7F);
 }
 
 void LookIn(benchmark::State& state) {
@@ -132,6 +182,46 @@ void FloorTurning(benchmark::State& state) {
   if (!Graphics::Get().Counts().shadowsRedrawn) session.Need({"No floor is turning"});
 }
 
+/// The first frame of each effect, after the view has settled: a hitch if it has to compile anything.
+void FirstUse(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(6, 80);
+  if (state.error_occurred()) return;
+  const auto settled = [&session] {
+    for (int i = 0; i < kWarmUpRuns; ++i) session.driver.GetEngine().Draw();
+  };
+  const auto firstFrame = [&session](const char* name, benchmark::State& counters) {
+    counters.counters[name] = SecondsOf([&session] {
+                                session.driver.Step();
+                                session.driver.GetEngine().Draw();
+                              }) *
+                              1000;
+  };
+  for (auto _ : state) {
+    settled();
+    const Vec2 middle = Screen::Get().Size() / 2.0F;
+    session.driver.Move(middle);
+    session.driver.Hold(Control::RightMouse);
+    session.driver.Move(middle + Vec2(60, 0));
+    firstFrame("turn_ms", state);
+    session.driver.Release(Control::RightMouse);
+    session.driver.Wait(3);
+    settled();
+    QVPhotoWallManager& wall = Scene::Get().Single<QVPhotoWallManager>();
+    const auto live = std::ranges::find_if(wall.photos, [](const QVPhotoManager* photo) {
+      return photo->photoCamera && !photo->photoIsUnlocked && !photo->photoIsCached;
+    });
+    if (live == wall.photos.end()) return session.Need({"No photograph has a live view"});
+    RevealFirstHalf((*live)->photoName, 0);
+    firstFrame("photo_ms", state);
+    session.Need(session.driver.Until(GameState::TakeAPhoto));
+    settled();
+    session.driver.TapAt(Screen::Get().Size() / 2.0F);
+    firstFrame("snap_ms", state);
+    if ((*live)->photoCamera->enabled) session.Need({"The tap took no photograph"});
+  }
+}
+
 void LivePhoto(benchmark::State& state) {
   Session session(state);
   session.PlayAfternoon(3, 55);
@@ -140,8 +230,27 @@ void LivePhoto(benchmark::State& state) {
     return photo->photoCamera && !photo->photoIsUnlocked && !photo->photoIsCached;
   });
   if (live == wall.photos.end()) return session.Need({"No photograph has a live view"});
-  wall.UnlockPhotoWithName((*live)->photoName);
+  // As in play: the half that is found flies in before the camera and shows what its own camera sees.
+  RevealFirstHalf((*live)->photoName, 0);
+  session.Need(session.driver.Until(GameState::TakeAPhoto));
   session.MeasureFrames();
+}
+
+/// What taking a photograph costs on top of its frame: the picture, and writing it down.
+void TakePhoto(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(3, 55);
+  QVPhotoWallManager& wall = Scene::Get().Single<QVPhotoWallManager>();
+  const auto live = std::ranges::find_if(wall.photos, [](const QVPhotoManager* photo) { return photo->photoCamera; });
+  if (live == wall.photos.end()) return session.Need({"No photograph has a camera"});
+  for (int i = 0; i < kWarmUpRuns; ++i) (*live)->TakePhoto();
+  Measure(state, [&] { (*live)->TakePhoto(); });
+}
+
+void Save(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(3, 55);
+  if (!state.error_occurred()) Measure(state, [] { Game().SaveGameJSON(); });
 }
 
 void Book(benchmark::State& state) {
@@ -161,7 +270,10 @@ void Dinner(benchmark::State& state) {
 void LogicStep(benchmark::State& state) {
   Session session(state);
   session.PlayAfternoon(3, 55);
-  if (!state.error_occurred()) Measure(state, [&session] { session.driver.Step(); });
+  if (state.error_occurred()) return;
+  const std::uint64_t before = allocations.load();
+  Measure(state, [&session] { session.driver.Step(); });
+  state.counters["allocations"] = double(allocations.load() - before) / double(state.iterations());
 }
 
 void Tap(benchmark::State& state) {
@@ -198,16 +310,21 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
   Add("EmptyFrame", EmptyFrame, 1000);
+  Add("EmptyFrame/Window", EmptyWindowFrame, 1000);
   // Once, and before the others have filled the caches of meshes and textures.
   Add("SceneLoad", SceneLoad, 1);
   Add("Frame/TitleRain", TitleRain, kFrames);
   Add("Frame/Street", Street, kFrames);
+  Add("Frame/Street/Scale0.7", StreetSmaller, kFrames);
   Add("Frame/LookIn", LookIn, kFrames);
   Add("Frame/FloorTurning", FloorTurning, kFrames);
   Add("Frame/LivePhoto", LivePhoto, kFrames);
   Add("Frame/Book", Book, kFrames);
+  Add("FirstUse", FirstUse, 1);
   Add("Frame/Dinner", Dinner, kFrames);
   Add("LogicStep", LogicStep, 2000);
   Add("Tap", Tap, 2000);
+  Add("TakePhoto", TakePhoto, 20);
+  Add("Save", Save, 20);
   benchmark::RunSpecifiedBenchmarks();
 }

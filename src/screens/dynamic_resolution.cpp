@@ -43,7 +43,9 @@ void QVDynamicResolution::DetermineResolution() {
   // Nothing has been drawn yet, or nothing ever is.
   if (++_frameCount <= kNumFrameTimings || Screen::Get().LatestFrameTimings(_frameTimings) < kNumFrameTimings) return;
 
-  const double milliseconds = _frameTimings.front().gpuFrameTime;
+  // Over two frames, since a picture within the picture may be drawn in only every other one.
+  double milliseconds = 0;
+  for (const FrameTiming& timing : _frameTimings) milliseconds += timing.gpuFrameTime / double(kNumFrameTimings);
   if (milliseconds >= kSlowMilliseconds && _scale.x > minResolutionScale.x && MayLower()) {
     if (++_slowFrames >= kSlowFramesToLower) Apply(_scale - scaleIncrement);
   } else if (milliseconds <= kFastMilliseconds && _scale.x < maxResolutionScale.x) {

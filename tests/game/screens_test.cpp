@@ -123,11 +123,21 @@ TEST_F(ScreensTest, TheWorldIsDrawnSmallerOnlyWhileThePictureMovesAnyway) {
   options.size = {1792, 828, 60};
   ToTitle();
   EXPECT_EQ(frames(2, 30), 1) << "the start scale is only where the first step is taken from";
-  EXPECT_EQ(frames(4, 50), 1);
+  EXPECT_EQ(frames(5, 50), 1) << "the first slow frame is taken together with the fast one before it";
   EXPECT_FLOAT_EQ(frames(1, 50), 0.6F);
   EXPECT_FLOAT_EQ(frames(50, 50), 0.5F);
-  EXPECT_FLOAT_EQ(frames(29, 16), 0.5F);
+  EXPECT_FLOAT_EQ(frames(30, 16), 0.5F);
   EXPECT_FLOAT_EQ(frames(1, 16), 0.6F);
+  EXPECT_FLOAT_EQ(frames(300, 16), 1);
+  const auto everyOther = [&frames](int pairs, double dear, double cheap) {
+    float scale = 0;
+    for (int pair = 0; pair < pairs; ++pair) {
+      frames(1, dear);
+      scale = frames(1, cheap);
+    }
+    return scale;
+  };
+  EXPECT_FLOAT_EQ(everyOther(3, 55, 33), 0.9F) << "a dear frame every other one is slow";
   EXPECT_FLOAT_EQ(frames(300, 16), 1);
   Game().gameState = State::InGame;
   EXPECT_FLOAT_EQ(frames(50, 50), 1);

@@ -60,18 +60,23 @@ class Graphics::Pipeline {
   void DrawFrame(const gl::Destination& destination) {
     _counts = {};
     PrepareLight();
-    for (const Camera* camera : Scene::Get().All<Camera>()) {
-      if (camera->target && camera->IsActiveAndEnabled()) DrawView(*camera, uploads.DestinationOf(camera->target));
-    }
-    if (const auto* camera = LastEnabled<Camera>([](const Camera& candidate) { return !candidate.target; })) {
-      DrawScreenView(*camera, destination);
-    } else {
-      Clear(destination, kBlack);
-    }
-
     _overlay.clear();
     for (OverlaySource* source : Scene::Get().All<OverlaySource>()) {
       if (source->IsActiveAndEnabled()) source->AddQuads(_overlay);
+    }
+    const auto* screenCamera = LastEnabled<Camera>([](const Camera& candidate) { return !candidate.target; });
+    FindShownTextures(screenCamera);
+    ++_frames;
+    for (const Camera* camera : Scene::Get().All<Camera>()) {
+      if (camera->target && camera->IsActiveAndEnabled() && DueForRedraw(*camera->target)) {
+        DrawView(*camera, uploads.DestinationOf(camera->target));
+      }
+    }
+    _shownBefore.swap(_shown);
+    if (screenCamera) {
+      DrawScreenView(*screenCamera, destination);
+    } else {
+      Clear(destination, kBlack);
     }
     _overlayPass.Run(_overlay, Screen::Get().Size(), destination);
     uploads.FreeUnused();
@@ -122,6 +127,29 @@ class Graphics::Pipeline {
     _counts.shadowsRedrawn = _shadows.Update(Scene::Get(), _surfaces, _light);
   }
 
+  /// A camera that draws into a texture costs as much as the screen's; while nothing on the screen shows its
+  /// picture, it is not drawn, and its texture keeps the last one.
+  void FindShownTextures(const Camera* screenCamera) {
+    _shown.clear();
+    for (const OverlayQuad& quad : _overlay) _shown.push_back(quad.texture.get());
+    if (!screenCamera) return;
+    _list.GatherVisible(Scene::Get(), ViewpointOf(*screenCamera, Screen::Get().Size().x / Screen::Get().Size().y));
+    for (const Draw& draw : _list.All()) _shown.push_back(draw.material->GetTexture().get());
+  }
+
+  /// Without a graphics card, a picture within the picture is redrawn every other frame: it is small, and what it
+  /// shows moves slowly. It is drawn at once when it comes into sight.
+  bool DueForRedraw(const Texture& target) const {
+    if (std::ranges::count(_shown, &target) == 0) return false;
+    return !_surfaces.InSoftware() || _frames % 2 == 0 || std::ranges::count(_shownBefore, &target) == 0;
+  }
+
+  static Viewpoint ViewpointOf(const Camera& camera, float aspect) {
+    const Object& eye = camera.GetObject();
+    return {eye.Position(), eye.Rotation(), camera.Projection(aspect) * camera.View(), camera.layers,
+            camera.layersOnTop};
+  }
+
   void DrawScreenView(const Camera& camera, const gl::Destination& destination) {
     const Screen& screen = Screen::Get();
     const gl::Size size = glm::max(glm::round(screen.Size() * glm::min(screen.bufferScale, 1.0F)), 1.0F);
@@ -140,8 +168,7 @@ class Graphics::Pipeline {
   void DrawView(const Camera& camera, const gl::Destination& destination, float aspect) {
     Scene& scene = Scene::Get();
     const Object& eye = camera.GetObject();
-    const Viewpoint viewpoint{eye.Position(), eye.Rotation(), camera.Projection(aspect) * camera.View(), camera.layers,
-                              camera.layersOnTop};
+    const Viewpoint viewpoint = ViewpointOf(camera, aspect);
     _list.GatherVisible(scene, viewpoint);
 
     Workspace& room = WorkspaceFor(destination.size);
@@ -167,6 +194,9 @@ class Graphics::Pipeline {
   gl::StageLight _light;
   DrawList _list;
   Overlay _overlay;
+  std::vector<const Texture*> _shown;
+  std::vector<const Texture*> _shownBefore;
+  std::uint64_t _frames = 0;
 };
 
 Graphics::Graphics(Window& window) : _window(window) {}

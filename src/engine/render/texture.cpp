@@ -1,7 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
+#include <zlib.h>
 #include <utility>
 
 #include "engine/platform/files.h"
@@ -9,17 +9,54 @@
 
 namespace ondrevo {
 
+namespace {
+
+void AppendBigEndian(std::string& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(char(value >> shift & 0xff));
+}
+
+void AppendChunk(std::string& png, const char (&kind)[5], std::string_view data) {
+  AppendBigEndian(png, std::uint32_t(data.size()));
+  const size_t start = png.size();
+  png.append(kind, 4).append(data);
+  const auto* checked = reinterpret_cast<const Bytef*>(png.data() + start);
+  AppendBigEndian(png, std::uint32_t(crc32(crc32(0, nullptr, 0), checked, uInt(png.size() - start))));
+}
+
+}  // namespace
+
+// A photograph is written while the game runs, so speed counts for more than size: every row is stored as the
+// difference from its left neighbour, and deflated at the fastest level.
 std::string EncodePng(const Image& image) {
-  std::vector<std::uint8_t> rgb;
-  rgb.reserve(image.pixels.size() / 4 * 3);
-  for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += 4)
-    rgb.insert(rgb.end(), pixel, pixel + 3);
-  std::string bytes;
-  const auto append = [](void* out, void* data, int size) {
-    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size_t(size));
-  };
-  stbi_write_png_to_func(append, &bytes, image.width, image.height, 3, rgb.data(), image.width * 3);
-  return bytes;
+  const auto width = size_t(image.width);
+  const size_t rowBytes = 1 + width * 3;
+  std::vector<Bytef> rows(rowBytes * size_t(image.height));
+  for (size_t y = 0; y < size_t(image.height); ++y) {
+    Bytef* row = &rows[y * rowBytes];
+    const std::uint8_t* pixel = &image.pixels[y * width * 4];
+    row[0] = 1;
+    std::array<std::uint8_t, 3> left{};
+    for (size_t x = 0; x < width; ++x, pixel += 4) {
+      for (size_t channel = 0; channel < 3; ++channel) {
+        row[1 + x * 3 + channel] = Bytef(pixel[channel] - left[channel]);
+        left[channel] = pixel[channel];
+      }
+    }
+  }
+  uLongf packedSize = compressBound(uLong(rows.size()));
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, rows.data(), uLong(rows.size()), Z_BEST_SPEED);
+  packed.resize(packedSize);
+
+  std::string header;
+  AppendBigEndian(header, std::uint32_t(image.width));
+  AppendBigEndian(header, std::uint32_t(image.height));
+  header += std::string_view("\x08\x02\x00\x00\x00", 5);  // 8 bits a channel, RGB, no interlacing.
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  AppendChunk(png, "IHDR", header);
+  AppendChunk(png, "IDAT", packed);
+  AppendChunk(png, "IEND", "");
+  return png;
 }
 
 std::optional<Image> DecodePng(std::string_view bytes, int largestSide) {

@@ -11,7 +11,17 @@ float clock::Delta() { return Scheduler::Get().Delta(); }
 std::int64_t clock::FrameCount() { return Scheduler::Get().FrameCount(); }
 
 void Scheduler::Start(Component& owner, float seconds, std::function<void()> action) {
-  _routines.emplace(_now + std::max(seconds, 0.0F), Routine{&owner, _frame, std::move(action)});
+  const double due = _now + std::max(seconds, 0.0F);
+  Routine routine{&owner, _frame, std::move(action)};
+  if (_spareRoutines.empty()) {
+    _routines.emplace(due, std::move(routine));
+    return;
+  }
+  auto node = std::move(_spareRoutines.back());
+  _spareRoutines.pop_back();
+  node.key() = due;
+  node.mapped() = std::move(routine);
+  _routines.insert(std::move(node));
 }
 
 void Scheduler::CancelTweens(const Object& owner) {
@@ -40,9 +50,10 @@ void Scheduler::RunRoutines() {
       ++next;
       continue;
     }
-    const Routine routine = std::move(next->second);
-    next = _routines.erase(next);
-    if (routine.owner) routine.action();
+    auto node = _routines.extract(next++);
+    if (node.mapped().owner) node.mapped().action();
+    node.mapped() = {};
+    if (_spareRoutines.size() < kMostSpareRoutines) _spareRoutines.push_back(std::move(node));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/service.h"
 #include "engine/time/tween.h"
@@ -40,6 +41,10 @@ class Scheduler : public Service<Scheduler> {
   float _delta = 0;
   std::int64_t _frame = 0;
   std::multimap<double, Routine> _routines;
+  /// Routines that have run leave their places here for the next ones, so that a routine that starts itself again
+  /// every second allocates nothing.
+  static constexpr size_t kMostSpareRoutines = 64;
+  std::vector<std::multimap<double, Routine>::node_type> _spareRoutines;
   std::vector<std::unique_ptr<Tween>> _tweens;
 };
 

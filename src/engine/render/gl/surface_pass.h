@@ -40,6 +40,8 @@ class SurfacePass {
 
   /// Whether anything shaded since `Begin` gives off light.
   bool Glowed() const { return _glowed; }
+  /// Whether the graphics driver draws on the processor.
+  bool InSoftware() const { return _software; }
 
  private:
   void Shade(const Draw& draw);
