@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/stories_manager.h"
 #include "engine/scene/scene.h"
 #include "photos/photo_manager.h"
@@ -80,11 +82,12 @@ Actor YoungJulieLeft(const StepStage& step) { return step.Person(Who::Julie, kBa
 
 void StagePlay(const StoryStage& julie, const StoryStage& kim) {
   const StepStage play = julie.Step(JulieStep::Playing);
-  play.Person(Who::Julie, kBarThen, kJulieAtPlay, motion::Cheer()).Tap("Collider - 3 - Julie Past - {}").Hint();
+  // Her hands clap below her face, and Kim's ball is in the hand away from the camera: both are seen at play.
+  play.Person(Who::Julie, kBarThen, kJulieAtPlay, motion::Clap()).Tap("Collider - 3 - Julie Past - {}").Hint();
   auto& young = kim.Need<QVKimYoungTapped>();
   young.cameraTarget = julie.Need<QVJulieYoungTapped>().cameraTarget = ViewOf(kBarThen, Face::Right);
   Actor girl = kim.Step(KimStep::Playing).Person(Who::Kim, kBarThen, kKimAtPlay, motion::Jump());
-  girl.figure.Hold(Hand::Right, CachedMesh("ball", [] { return props::Ball(Red, 0.1F); }));
+  girl.figure.Hold(Hand::Left, CachedMesh("ball", [] { return props::Ball(Red, 0.1F); }));
   girl.TapWithoutGesture("Collider - 4 - Kim Past - {}");
 
   // The quarrel: Kim turns her back and goes, and Julie is left looking after her.
@@ -128,9 +131,25 @@ void StageHomesThen(const StoryStage& julie, const StoryStage& kim) {
   }
 }
 
+/// Where the kite flies over the roof, held by the child at `kKidOnRoof`.
+Spot KiteSpot() { return kKidOnRoof.Beside(2.2F, 0.6F).Up(2.6F); }
+
+/// The kite and its line down to the raised right hand, at this height, of the child on the roof.
+void FlyKite(Object& parent, float handHeight) {
+  Place(parent, "Kite", CachedMesh("kite aloft", [] { return props::Kite(Red).Scaled(1.2F).Pitched(-20); }),
+        KiteSpot().position);
+  const Vec3 hand = kKidOnRoof.Beside(0.25F, 0.15F).position + kUp * handHeight;
+  const Vec3 kite = KiteSpot().position;
+  Place(parent, "Kite String", CachedMesh(fmt::format("kite string {}", handHeight), [hand, kite] {
+          return Rod(hand, kite, 0.008F, palette::Linen, 3);
+        }));
+}
+
 /// Kim's family at home in the present, and the way up to the roof.
 void StageKimsFlat(const StoryStage& kim) {
   using namespace spots::kim;
+  // By the sash, but nearer the desk than the sofa, so that she does not stand in front of her husband.
+  constexpr Spot kLookingOut = OnFloor(3.45F, 1.55F, 80);
   for (int step = KimStep::Playing; step <= KimStep::Done; ++step) {
     if (step == KimStep::Roof) continue;
     const StepStage home = kim.Step(step).OpenWindows({Era::Present}).LookIn();
@@ -139,10 +158,10 @@ void StageKimsFlat(const StoryStage& kim) {
       // While her computer can be opened she is away from it, looking out at the stair to the roof.
       Actor her = step == KimStep::Playing
                       ? home.Person(Who::Kim, kKimNow, kDeskChair, motion::Type().Sitting())
-                      : home.Person(Who::Kim, kKimNow, kBySash, motion::LookOut().Looking(-25, -20));
+                      : home.Person(Who::Kim, kKimNow, kLookingOut, motion::LookOut().Looking(-25, -20));
       Tappable tap = her.Tap("Collider - 4 - Kim - {}");
       if (step == KimStep::Fight) {
-        std::vector<Vec3> way{kBySash.position, OnFace(Face::Left, 2, 0, 0.5F), FlightOf(Quarter::Kim).foot,
+        std::vector<Vec3> way{kLookingOut.position, OnFace(Face::Left, 2, 0, 0.5F), FlightOf(Quarter::Kim).foot,
                               FlightOf(Quarter::Kim).head, kRoofArrow + kUp * kStoreyHeight};
         tap.Hint().LeadsTo(
             {"Path Arrow - 4 - Kim - 1", &home.At(kRoofNow), kRoofArrow, std::move(way), "kim go to roof"});
@@ -163,8 +182,7 @@ void StageKimsFlat(const StoryStage& kim) {
   Actor kid = roof.Person(Who::KimsChild, kRoofNow, kKidOnRoof,
                           motion::LookUp().With([](Pose& pose) { pose.Right(InRoom(0.15F, 1.15F, 0.25F)); }));
   kid.Tap("Collider - 4 - Kim Kid - {}");
-  roof.Thing(kRoofNow, CachedMesh("kite aloft", [] { return props::Kite(Red).Scaled(1.2F).Pitched(-20); }),
-             kKidOnRoof.Beside(2.2F, 0.6F).Up(2.6F));
+  FlyKite(roof.At(kRoofNow), 1.15F);
   for (const StepStage& step : kim.Steps(KimStep::Passing, KimStep::Done)) {
     Renderer& photo = step.Thing(
         kKimNow, CachedMesh("kim's print", [] { return props::Photograph(props::Motif::Family, White).Turned(180); }),
@@ -308,8 +326,10 @@ void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
   reunion.photoCamera = glide;
   reunion.photoCameraTarget = glide.LocalPosition();
   reunion.photoCameraTargetRotation = glide.LocalEuler();
-  reunion.photoCameraStart = glide.LocalPosition() + Vec3(-1.4F, 0.5F, 1.2F);
-  reunion.photoCameraStartRotation = glide.LocalEuler() + Vec3(0, 6, 0);
+  // The glide comes in along the picture's own line, from further back on the bar's side, so that the lamp on the
+  // seam never crosses the two.
+  reunion.photoCameraStart = glide.LocalPosition() + Vec3(0.8F, 0.35F, 1.3F);
+  reunion.photoCameraStartRotation = glide.LocalEuler();
   reunion.SetUp();
 
   // Julie's flat: the girls at the doll's house then, and the room that she has just left now.
@@ -334,7 +354,7 @@ void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
         pose.Right(InRoom(0.15F, 1.0F, 0.25F));
       }));
   static_cast<void>(child);
-  Place(kite, "Kite", props::Kite(Red).Scaled(1.2F).Pitched(-20), kKidOnRoof.Beside(2.2F, 0.6F).Up(2.6F).position);
+  FlyKite(kite, 1.0F);
   StageCachedPhoto(scene, "4-1-0", building.FrameOf(Quarter::RoofAccess), roof,
                    {.sceneHolder = &kite, .floors = {2, 2, 0, 0, 0, 0}});
 }

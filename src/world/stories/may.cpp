@@ -275,12 +275,13 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
 
   // The couple's pair is framed in the street, across the seam by the benches; in the given half she stands there
   // now, in the present, and looks over to where they stood.
-  const Framing byTheBenches{{16.4F, 1.5F, 1.3F}, {8.2F, 0.8F, 1.7F}, 38};
+  const Framing byTheBenches{{16.4F, 1.5F, 0.9F}, {8.2F, 0.8F, 1.2F}, 38};
   for (const char* half : {"9-1-0", "9-1-1"}) FramePhoto(scene, half, scene.Root(), byTheBenches);
   Object& remembered = scene.Root().AddChild("Photograph 9-1-1");
-  const Vec3 acrossTheSeam{8.4F, street::kPavementLevel, -0.55F};
+  // Out on the pavement, clear of the store's shutters and well inside the picture.
+  const Vec3 acrossTheSeam{9.0F, street::kPavementLevel, -0.45F};
   AddFigure(remembered, Present(Who::May), acrossTheSeam, 35).Idle(motion::Sad().Looking(-25));
-  AddDog(remembered, acrossTheSeam + Vec3(0.6F, 0, -0.45F), 20).Idle("Sit");
+  AddDog(remembered, acrossTheSeam + Vec3(0.7F, 0, 0.15F), 20).Idle("Sit");
   StageCachedPhoto(scene, "9-1-1", scene.Root(), byTheBenches, {.sceneHolder = &remembered});
 }
 
