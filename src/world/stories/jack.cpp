@@ -46,7 +46,7 @@ constexpr Spot kShowingTrain = OnFloor(1.55F, 2.3F, 300);
 constexpr Spot kWithPhoto = OnFloor(2.45F, 1.05F, 20);
 /// With the photograph of the dance he goes to stand where they danced, out in the room and turned the other way.
 constexpr Spot kOnTheRug = OnFloor(2.0F, 2.35F, -25);
-constexpr Spot kKimBeside = OnFloor(3.45F, 1.9F, -60);
+constexpr Spot kKimBeside = OnFloor(1.5F, 2.2F, 110);
 constexpr Spot kKimVisiting = OnFloor(1.7F, 2.6F, 130);
 /// The side table by his armchair, where the photographs go once he has taken them down.
 constexpr Vec3 kSideTable{0.55F, 0, 2.2F};
@@ -412,13 +412,14 @@ void Dress(Scene& scene, QVStory8OnStart& script) {
 
 void FramePhotos(Scene& scene) {
   // Through the picture window, with the plane on the wall and the shelf behind them.
-  const Framing room{{1.6F, 2.0F, 10.6F}, {1.5F, 0.95F, 2.2F}, 25};
+  // From the sideboard's side of the window, so that its edge does not cut off the armchair.
+  const Framing room{{3.0F, 2.0F, 10.6F}, {1.4F, 0.95F, 2.3F}, 26};
   FramePair(scene, "8-0", Quarter::Jack, room);
-  // Wide enough for the mother by the armchair as well as the shelf.
-  const Framing shelf{{2.0F, 1.5F, 9.4F}, {2.0F, 1.2F, 1.4F}, 26};
+  // Wide enough for the mother by the armchair as well as the shelf, and a little from the side for the same reason.
+  const Framing shelf{{3.0F, 1.5F, 9.4F}, {2.0F, 1.2F, 1.6F}, 27};
   FramePair(scene, "8-1", Quarter::Jack, shelf);
   FramePair(scene, "8-2", Quarter::Jack, shelf);
-  FramePair(scene, "8-3", Quarter::Jack, {{2.1F, 1.5F, 9.4F}, {2.1F, 1.2F, 1.4F}, 26});
+  FramePair(scene, "8-3", Quarter::Jack, {{3.1F, 1.5F, 9.4F}, {2.1F, 1.2F, 1.6F}, 27});
 
   // The clue: the boy and his mother, in the flat where the old man now sits.
   Object& clue = kFlatThen.Root().AddChild("Photograph 8-0-0");

@@ -82,12 +82,25 @@ Actor YoungJulieLeft(const StepStage& step) { return step.Person(Who::Julie, kBa
 
 void StagePlay(const StoryStage& julie, const StoryStage& kim) {
   const StepStage play = julie.Step(JulieStep::Playing);
-  // Her hands clap below her face, and Kim's ball is in the hand away from the camera: both are seen at play.
+  // Her hands clap below her face, so that both girls are seen at play.
   play.Person(Who::Julie, kBarThen, kJulieAtPlay, motion::Clap()).Tap("Collider - 3 - Julie Past - {}").Hint();
   auto& young = kim.Need<QVKimYoungTapped>();
   young.cameraTarget = julie.Need<QVJulieYoungTapped>().cameraTarget = ViewOf(kBarThen, Face::Right);
-  Actor girl = kim.Step(KimStep::Playing).Person(Who::Kim, kBarThen, kKimAtPlay, motion::Jump());
-  girl.figure.Hold(Hand::Left, CachedMesh("ball", [] { return props::Ball(Red, 0.1F); }));
+  Actor girl = kim.Step(KimStep::Playing).Person(Who::Kim, kBarThen, kKimAtPlay, motion::ReachOut().Looking(0, -20));
+  // The ball flies to and fro between them, above their heads, where it hides neither.
+  Object& ball = kim.Step(KimStep::Playing)
+                     .Thing(kBarThen, CachedMesh("ball", [] { return props::Ball(Red, 0.1F); }), kKimAtPlay)
+                     .GetObject();
+  const Vec3 hers = kKimAtPlay.Beside(0.4F, 0).position + kUp * 1.05F;
+  const Vec3 julies = kJulieAtPlay.Beside(0.35F, 0).position + kUp * 0.95F;
+  const Vec3 top = (hers + julies) / 2.0F + kUp * 0.95F;
+  Clip throwing;
+  throwing.Move(ball, {{0, hers},
+                       {0.6F, top, Ease::OutSine},
+                       {1.2F, julies, Ease::InSine},
+                       {1.8F, top, Ease::OutSine},
+                       {2.4F, hers, Ease::InSine}});
+  ball.Add<Animator>().AddState("Throw", std::move(throwing.Loop()));
   girl.TapWithoutGesture("Collider - 4 - Kim Past - {}");
 
   // The quarrel: Kim turns her back and goes, and Julie is left looking after her.
@@ -315,7 +328,8 @@ void StageReunion(const StoryStage& julie, const StoryStage& kim) {
 
 void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
   auto& building = scene.Single<Building>();
-  FramePhoto(scene, "3-0-0", building.FrameOf(Quarter::Bar), {{1.65F, 1.05F, 9.6F}, {1.65F, 0.75F, 5.2F}, 22});
+  // A little from Kim's side, so that nobody at the bar behind stands in her outline.
+  FramePhoto(scene, "3-0-0", building.FrameOf(Quarter::Bar), {{2.35F, 1.05F, 9.6F}, {1.65F, 0.75F, 5.2F}, 22});
   // From the back of the room: the two at the window, and the street beyond it.
   FramePhoto(scene, "3-0-1", building.FrameOf(Quarter::Julie), {{0.55F, 1.55F, 0.7F}, {2.6F, 1.1F, 3.0F}, 48});
   // The two halves of the seam, both in the bar's frame: Julie alone, and Kim come to her from the other side.

@@ -275,7 +275,7 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
 
   // The couple's pair is framed in the street, across the seam by the benches; in the given half she stands there
   // now, in the present, and looks over to where they stood.
-  const Framing byTheBenches{{16.4F, 1.5F, 0.9F}, {8.2F, 0.8F, 1.2F}, 38};
+  const Framing byTheBenches{{16.4F, 1.5F, 1.0F}, {8.2F, 0.8F, 1.35F}, 44};
   for (const char* half : {"9-1-0", "9-1-1"}) FramePhoto(scene, half, scene.Root(), byTheBenches);
   Object& remembered = scene.Root().AddChild("Photograph 9-1-1");
   // Out on the pavement, clear of the store's shutters and well inside the picture.
