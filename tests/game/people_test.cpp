@@ -6,6 +6,7 @@
 #include "world/people/body.h"
 #include "world/people/company.h"
 #include "world/people/dog.h"
+#include "world/people/looks.h"
 
 namespace ondrevo {
 namespace {
@@ -47,6 +48,29 @@ TEST_F(People, EverybodyKeepsAVividMarkAndFitsTheFurnitureAtEveryAge) {
       const Skeleton seated = PosedSkeleton(PhysiqueOf(character), motion::SitAtTable().At(0));
       EXPECT_NEAR(seated.palms[Pose::kLeft].y, kTableHeight + 0.04F, 0.02);
       EXPECT_GT(seated.positions[kLeftShin].z, 0.26F) << "The knees must clear the seat.";
+    }
+  }
+}
+
+TEST_F(People, NobodyOfTheCastWearsAnotherOnesMarks) {
+  // A mark is what a character is known by: two who share one, in its colour, are taken for one another.
+  std::set<std::tuple<int, float, float, float>> worn;
+  for (int who = 0; who < int(Who::Stranger); ++who) {
+    for (const Worn& mark : LookOf({Who(who), Age::Adult}).marks) {
+      if (mark.garment == Garment::None) continue;
+      EXPECT_TRUE(worn.emplace(int(mark.garment), mark.color.r, mark.color.g, mark.color.b).second)
+          << NameOf(Who(who)) << " wears a mark that another already wears";
+    }
+  }
+  const Look kim = LookOf({Who::Kim, Age::Adult});
+  const Look girlfriend = LookOf({Who::JacksGirlfriend, Age::Adult});
+  EXPECT_NE(kim.hair, girlfriend.hair);
+  EXPECT_NE(kim.hairColor, girlfriend.hairColor);
+  // Nor is she dressed in anything of Kim's, nor in a colour near hers.
+  for (const Worn& hers : girlfriend.marks) {
+    for (const Worn& kims : kim.marks) {
+      EXPECT_NE(hers.garment, kims.garment);
+      EXPECT_GT(glm::distance(Vec3(hers.color), Vec3(kims.color)), 0.3F);
     }
   }
 }
