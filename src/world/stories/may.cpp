@@ -351,7 +351,9 @@ void StageBystanders(const StoryStage& story) {
     }
   }
   for (const StepStage& step : story.Steps(MayStep::ThrownOut, MayStep::Done)) {
-    step.Person(Who::May, kFlatThen, kSofa, motion::Sad().Sitting()).Tap("Collider - 9 - May Past - {}");
+    // She stands at the window that his things went out of, above its sill and clear of his coat, looking down.
+    step.Person(Who::May, kFlatThen, kAtSideWindow.Beside(-0.25F, -0.35F), motion::Sad().Looking(-20, 25))
+        .Tap("Collider - 9 - May Past - {}");
   }
   const StepStage done = story.Step(MayStep::Done).LookIn().LookIn({Era::Present}, 1);
   // Home from their walk.
