@@ -213,7 +213,8 @@ void StageGoodbye(Scene& scene, const StoryStage& story) {
 void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script) {
   auto& bastard = story.Need<QVBastardOutsidePastTapped>();
   bastard.targetYHeight = 0;
-  bastard.targetYRotation = 250;
+  // Turned a little past the couple, so that the dog by its kennel is in the picture as well.
+  bastard.targetYRotation = 240;
 
   const StepStage together = story.Step(MayStep::Couple).LookIn().LookIn({Era::Present}, 1);
   auto couple = Couple(together, motion::Hug(), motion::Hug());
