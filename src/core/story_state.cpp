@@ -89,7 +89,14 @@ void QVStoryState::OnEndFromSave() {
 }
 
 void QVStoryState::OnEndNow(float delay) {
-  if (IsActiveAndEnabled()) After(delay, [this] { ShowContent(false); });
+  if (!IsActiveAndEnabled()) return;
+  // Without an effect to wait for, the step goes in the same frame as the next one comes, so that nobody who is in
+  // both is ever seen twice.
+  if (delay <= 0) {
+    ShowContent(false);
+    return;
+  }
+  After(delay, [this] { ShowContent(false); });
 }
 
 void QVStoryState::TurnEverythingOn() {

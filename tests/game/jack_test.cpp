@@ -7,6 +7,7 @@
 #include "stories/afternoon/jack_handlers.h"
 #include "stories/afternoon/jack_story.h"
 #include "stories/afternoon/jack_window.h"
+#include "world/people/figure.h"
 
 namespace ondrevo {
 namespace {
@@ -171,6 +172,30 @@ TEST_F(Jack, KimShakesHerHeadWithHimAndHisMotherNodsOnceItIsDone) {
   Wait(0.3F);
   EXPECT_GT(std::abs(AngleBetween(hers.LocalEuler().z, atRest)), 3);
   EXPECT_EQ(StepOf(StoryId::Jack), JackStep::Done);
+}
+
+/// The figures of one person that are switched on, in the present flat.
+int OldJacksShown() {
+  int shown = 0;
+  for (const Figure* figure : Scene::Get().All<Figure>()) {
+    const bool inFlat = figure->GetObject().Parent() && figure->GetObject().Parent()->Parent() &&
+                        figure->GetObject().Parent()->Parent()->name == "Jack Present";
+    if (inFlat && figure->character.who == Who::Jack && figure->GetObject().ActiveInHierarchy()) ++shown;
+  }
+  return shown;
+}
+
+TEST_F(Jack, IsNeverSeenTwiceAsTheLastStepTakesOverFromTheFinish) {
+  StartFrom(&QVGameLoadSaveDebug::CreateJackSave);
+  PlayUntil(JackStep::Done);
+  Until(State::InGame);
+  EXPECT_EQ(OldJacksShown(), 1);
+  Turn(kJacksFloor, 2);
+  Select("Look In Jack Present");
+  Select("Collider - 8 - Jack Present - 8");
+  // The finished step's laughing figure goes in the very frame in which the slumped one comes.
+  EXPECT_EQ(StepOf(StoryId::Jack), JackStep::Over);
+  EXPECT_EQ(OldJacksShown(), 1);
 }
 
 }  // namespace

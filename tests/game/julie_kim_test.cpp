@@ -9,6 +9,7 @@
 #include "screens/helper_icon_controller.h"
 #include "stories/afternoon/computers.h"
 #include "stories/afternoon/julie_kim_story.h"
+#include "world/stories/julie_kim_pages.h"
 
 namespace ondrevo {
 namespace {
@@ -95,6 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Playthrough{"Mouse3Roof0", Device::Mouse, 3, 0}, Playthrough{"Mouse4Roof1", Device::Mouse, 4, 1},
                     Playthrough{"PadRoof1", Device::Pad, 5, 1}, Playthrough{"TouchRoof0", Device::Touch, 6, 0}),
     [](const auto& info) { return info.param.name; });
+
+TEST(KimsCodeEntry, ShowsTheDigitsDarkOnALightFieldOfTheirOwn) {
+  // The entry is laid over whatever is behind it, so it carries its own field: the digits read on any ground.
+  const Image entry = pages::PaintEntry("7");
+  const auto at = [&](int x, int y) { return &entry.pixels.at((size_t(y) * size_t(entry.width) + size_t(x)) * 4); };
+  const std::uint8_t* field = at(entry.width * 3 / 4, entry.height / 2);
+  EXPECT_EQ(field[3], 255);
+  EXPECT_GT(std::min({field[0], field[1], field[2]}), 220);
+  int darkest = 255;
+  for (int y = 0; y < entry.height; ++y) {
+    for (int x = 0; x < entry.width / 4; ++x) darkest = std::min({darkest, int(at(x, y)[0]), int(at(x, y)[1])});
+  }
+  EXPECT_LT(darkest, 100);
+}
 
 TEST_F(JulieAndKim, CanBeLeftAndContinuedAtEveryStepThatSaves) {
   Begin();

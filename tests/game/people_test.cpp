@@ -8,6 +8,7 @@
 #include "world/people/company.h"
 #include "world/people/dog.h"
 #include "world/people/motions.h"
+#include "world/people/looks.h"
 
 namespace ondrevo {
 namespace {
@@ -63,6 +64,29 @@ TEST_F(People, ACoupleDancingInPlaceStaySideBySideToWhoeverWatchesFromTheSide) {
   for (float time = 0; time < 30; time += 0.5F) {
     Wait(0.5F);
     EXPECT_GT(std::abs(jim.Head().Position().x - wife.Head().Position().x), 0.25F) << time;
+  }
+}
+
+TEST_F(People, NobodyOfTheCastWearsAnotherOnesMarks) {
+  // A mark is what a character is known by: two who share one, in its colour, are taken for one another.
+  std::set<std::tuple<int, float, float, float>> worn;
+  for (int who = 0; who < int(Who::Stranger); ++who) {
+    for (const Worn& mark : LookOf({Who(who), Age::Adult}).marks) {
+      if (mark.garment == Garment::None) continue;
+      EXPECT_TRUE(worn.emplace(int(mark.garment), mark.color.r, mark.color.g, mark.color.b).second)
+          << NameOf(Who(who)) << " wears a mark that another already wears";
+    }
+  }
+  const Look kim = LookOf({Who::Kim, Age::Adult});
+  const Look girlfriend = LookOf({Who::JacksGirlfriend, Age::Adult});
+  EXPECT_NE(kim.hair, girlfriend.hair);
+  EXPECT_NE(kim.hairColor, girlfriend.hairColor);
+  // Nor is she dressed in anything of Kim's, nor in a colour near hers.
+  for (const Worn& hers : girlfriend.marks) {
+    for (const Worn& kims : kim.marks) {
+      EXPECT_NE(hers.garment, kims.garment);
+      EXPECT_GT(glm::distance(Vec3(hers.color), Vec3(kims.color)), 0.3F);
+    }
   }
 }
 

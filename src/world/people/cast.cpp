@@ -32,6 +32,8 @@ constexpr Color kCornflower = Rgb(0x62a8ee);
 constexpr Color kCobalt = Rgb(0x2f68cc);
 constexpr Color kPurple = Rgb(0x8a4fc7);
 constexpr Color kMagenta = Rgb(0xdd4a94);
+/// Jack's girlfriend's alone, so that nobody takes her for Kim.
+constexpr Color kLime = Rgb(0xc2d62e);
 
 struct Member {
   const char* name;
@@ -72,8 +74,8 @@ const Member kCast[] = {
                         {{{Waistcoat, kLagoon}}}, Whiskers::None, true}},
   {"Jack's Mother", Adult, Old, {Stout, SkinFair, Bun, kBrown, Sky, Skirt, Denim,
                                  {{{Apron, kSunflower}}}, Whiskers::None, false, true}},
-  {"Jack's Girlfriend", Adult, Old, {Slight, SkinTan, Ponytail, kBrown, White, Skirt, White,
-                                     {{{Dress, Rgb(0xf57f8e)}, {Bow, Rgb(0xf57f8e)}}}, Whiskers::None, false, true}},
+  {"Jack's Girlfriend", Adult, Old, {Slight, SkinFair, Long, kBlond, White, Skirt, White,
+                                     {{{Headscarf, kLime}, {Dress, kLime}}}, Whiskers::None, false, true}},
   {"May", Adult, Old, {Woman, SkinPale, Bob, kBrown, Cream, Skirt, Charcoal, {{{Cloche, kEmerald}, {Coat, kEmerald}}}}},
   {"Hussy", Adult, Old, {Slight, SkinFair, Beehive, kBlond, White, Skirt, White,
                          {{{Dress, kScarlet}}}, Whiskers::None, false, true}},

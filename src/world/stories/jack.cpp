@@ -37,16 +37,17 @@ constexpr int kBottomFloor = 5;
 
 constexpr Spot kBoysSpot = OnFloor(2, 1.85F, 20);
 constexpr Spot kMothersSpot = OnFloor(1.5F, 3, 120);
-constexpr Spot kBesideRadio = OnFloor(2.9F, 1.05F, 200);
-constexpr Spot kMotherByRadio = OnFloor(1.75F, 1.1F, 150);
+constexpr Spot kBesideRadio = OnFloor(3.05F, 1.2F, 215);
+constexpr Spot kMotherByRadio = OnFloor(1.5F, 2.0F, 155);
 constexpr Spot kTrainSpot = OnFloor(2.35F, 2.55F, 40);
+constexpr Spot kOverTrain = OnFloor(2.7F, 1.8F, -25);
 constexpr Spot kShowingTrain = OnFloor(1.55F, 2.3F, 300);
 /// Where the old man stands with a photograph from the shelf, half turned to the window.
 constexpr Spot kWithPhoto = OnFloor(2.45F, 1.05F, 20);
-constexpr Spot kKimBeside = OnFloor(3.1F, 1.3F, -40);
+/// With the photograph of the dance he goes to stand where they danced, out in the room and turned the other way.
+constexpr Spot kOnTheRug = OnFloor(2.0F, 2.35F, -25);
+constexpr Spot kKimBeside = OnFloor(1.5F, 2.2F, 110);
 constexpr Spot kKimVisiting = OnFloor(1.7F, 2.6F, 130);
-/// The present flat's pouffe.
-constexpr Spot kOnPouffe = OnFloor(1.5F, 3.35F, 150);
 /// The side table by his armchair, where the photographs go once he has taken them down.
 constexpr Vec3 kSideTable{0.55F, 0, 2.2F};
 
@@ -208,8 +209,9 @@ void StageChildhood(const StoryStage& story) {
   for (const int index : {int(JackStep::FirstPhotograph), int(JackStep::SecondPhotograph)}) {
     const StepStage calm = story.Step(index);
     const bool afterDance = index == JackStep::SecondPhotograph;
-    calm.Person(Who::Jack, kFlatThen, afterDance ? kMothersSpot.Beside(0.5F, 0, 240) : kTrainSpot.Beside(0.45F, 0, 200),
-                afterDance ? motion::Laugh() : motion::Crouch().Looking(-20, 25))
+    // Before the dance he stands over his train, far enough from the window to be seen above its sill.
+    calm.Person(Who::Jack, kFlatThen, afterDance ? kMothersSpot.Beside(0.5F, 0, 240) : kOverTrain,
+                afterDance ? motion::Laugh() : motion::LookDown())
         .Tap("Collider - 8 - Jack Past - {}");
     calm.Person(Who::JacksMother, kFlatThen, afterDance ? kMothersSpot : kArmchair,
                 afterDance ? motion::Laugh() : motion::Read().Sitting())
@@ -239,9 +241,13 @@ void StageRadioAndDance(Scene& scene, const StoryStage& story) {
   story.Need<QVJackDancingPastTapped>().cameraTarget = {kJacksFloor, 9, 1, -100, 0, 170};
   const StepStage dance = story.Step(JackStep::Dance).OpenWindows().LookIn();
   NotesInTheRoom(dance);
-  const Motion together = motion::DanceTogether();
-  dance.Person(Who::Jack, kFlatThen, kDanceFloor, together).TapWithoutGesture("Collider - 8 - Jack Past - {}").Hint();
-  dance.Person(Who::JacksMother, kFlatThen, kDanceFloor.Beside(motion::kEmbraceDistance, 0, 180), together)
+  // Face to face on the rug, an arm's length apart: a boy in his mother's arms would be lost in her from most sides.
+  const Spot boysPlace{kDanceFloor.position + Vec3(0.45F, 0, 0.15F), 250};
+  const Spot mothersPlace{kDanceFloor.position + Vec3(-0.45F, 0, -0.15F), 70};
+  dance.Person(Who::Jack, kFlatThen, boysPlace, motion::Dance())
+      .TapWithoutGesture("Collider - 8 - Jack Past - {}")
+      .Hint();
+  dance.Person(Who::JacksMother, kFlatThen, mothersPlace, motion::Dance().Looking(0, 15))
       .TapWithoutGesture("Collider - 8 - Jack Mother Past - {}");
   (void)scene;
 }
@@ -287,6 +293,7 @@ void StageGrownUp(const StoryStage& story, QVStory8OnStart& script) {
 /// One of the three steps at which he takes a photograph down from the shelf.
 template <class Handler>
 Handler& StageShelfStep(const StoryStage& story, int index, size_t photograph, Tappable::Arrow arrow,
+                        const Spot& standsAt = kWithPhoto,
                         std::function<void(const StepStage&, Handler&, Renderer& photo)> more = nullptr) {
   auto& handler = story.Need<Handler>();
   const StepStage step = story.Step(index);
@@ -295,7 +302,7 @@ Handler& StageShelfStep(const StoryStage& story, int index, size_t photograph, T
   arrow.parent = &step.At(kFlatNow);
   arrow.position = kAtShelf.position;
   sitting.Tap("Collider - 8 - Jack Present - {}").Hint().LeadsTo(arrow);
-  Actor standing = step.Person(Who::Jack, kFlatNow, kWithPhoto, motion::LookAtPhoto());
+  Actor standing = step.Person(Who::Jack, kFlatNow, standsAt, motion::LookAtPhoto());
   handler.hides = {&HideEffectOf(onShelf), &sitting.Hide()};
   handler.shows = {&standing.Show()};
   auto& stroke = standing.figure.GetObject().Add<QVJackStrokePhoto>();
@@ -329,12 +336,12 @@ void StagePresent(Scene& scene, const StoryStage& story, QVStory8OnStart& script
   auto& stroke1 =
       StageShelfStep<QVJackPhoto1PresentTapped>(story, JackStep::FirstPhotograph, 0, {"Path Arrow - 8 - Jack - 2"})
           .jackStrokePhoto;
-  auto& stroke2 =
-      StageShelfStep<QVJackPhoto2PresentTapped>(story, JackStep::SecondPhotograph, 1, {"Path Arrow - 8 - Jack - 5"})
-          .jackStrokePhoto;
+  auto& stroke2 = StageShelfStep<QVJackPhoto2PresentTapped>(story, JackStep::SecondPhotograph, 1,
+                                                            {"Path Arrow - 8 - Jack - 5"}, kOnTheRug)
+                      .jackStrokePhoto;
   Link<QVJackStrokePhoto> stroke3;
   StageShelfStep<QVJackPhoto3PresentTapped>(
-      story, JackStep::ThirdPhotograph, 2, {"Path Arrow - 8 - Jack - 7"},
+      story, JackStep::ThirdPhotograph, 2, {"Path Arrow - 8 - Jack - 7"}, kWithPhoto,
       [&](const StepStage& step, QVJackPhoto3PresentTapped& handler, Renderer& /*photo*/) {
         Actor kim = step.Person(Who::Kim, kFlatNow, kKimVisiting, motion::Listen());
         auto& shake = kim.figure.GetObject().Need<QVShakeHeadAnimation>();
@@ -356,7 +363,8 @@ void StagePresent(Scene& scene, const StoryStage& story, QVStory8OnStart& script
 
   const StepStage done = story.Step(JackStep::Done).OpenWindows().LookIn();
   OldJack(done, motion::Laugh().Sitting()).Tap("Collider - 8 - Jack Present - {}").Hint();
-  done.Person(Who::Kim, kFlatNow, kOnPouffe, motion::Drink(Prop::Mug).Sitting(0.42F));
+  // She stands with her tea at the window, clear of his armchair.
+  done.Person(Who::Kim, kFlatNow, kKimVisiting, motion::Drink(Prop::Mug));
   const StepStage over = story.Step(JackStep::Over).OpenWindows().LookIn();
   OldJack(over, motion::Slump());
   (void)scene;
@@ -404,12 +412,14 @@ void Dress(Scene& scene, QVStory8OnStart& script) {
 
 void FramePhotos(Scene& scene) {
   // Through the picture window, with the plane on the wall and the shelf behind them.
-  const Framing room{{1.95F, 2.1F, 10.6F}, {1.85F, 0.95F, 2.1F}, 24};
+  // From the sideboard's side of the window, so that its edge does not cut off the armchair.
+  const Framing room{{3.0F, 2.0F, 10.6F}, {1.4F, 0.95F, 2.3F}, 26};
   FramePair(scene, "8-0", Quarter::Jack, room);
-  const Framing shelf{{2.3F, 1.5F, 9.4F}, {2.3F, 1.2F, 1.4F}, 22};
+  // Wide enough for the mother by the armchair as well as the shelf, and a little from the side for the same reason.
+  const Framing shelf{{3.0F, 1.5F, 9.4F}, {2.0F, 1.2F, 1.6F}, 27};
   FramePair(scene, "8-1", Quarter::Jack, shelf);
   FramePair(scene, "8-2", Quarter::Jack, shelf);
-  FramePair(scene, "8-3", Quarter::Jack, {{2.5F, 1.5F, 9.4F}, {2.5F, 1.2F, 1.4F}, 24});
+  FramePair(scene, "8-3", Quarter::Jack, {{3.1F, 1.5F, 9.4F}, {2.1F, 1.2F, 1.6F}, 27});
 
   // The clue: the boy and his mother, in the flat where the old man now sits.
   Object& clue = kFlatThen.Root().AddChild("Photograph 8-0-0");

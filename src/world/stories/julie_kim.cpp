@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/stories_manager.h"
 #include "engine/scene/scene.h"
 #include "photos/photo_manager.h"
@@ -81,11 +83,25 @@ Actor YoungJulieLeft(const StepStage& step) { return step.Person(Who::Julie, kBa
 
 void StagePlay(const StoryStage& julie, const StoryStage& kim) {
   const StepStage play = julie.Step(JulieStep::Playing);
-  play.Person(Who::Julie, kBarThen, kJulieAtPlay, motion::Cheer()).Tap("Collider - 3 - Julie Past - {}").Hint();
+  // Her hands clap below her face, so that both girls are seen at play.
+  play.Person(Who::Julie, kBarThen, kJulieAtPlay, motion::Clap()).Tap("Collider - 3 - Julie Past - {}").Hint();
   auto& young = kim.Need<QVKimYoungTapped>();
   young.cameraTarget = julie.Need<QVJulieYoungTapped>().cameraTarget = ViewOf(kBarThen, Face::Right);
-  Actor girl = kim.Step(KimStep::Playing).Person(Who::Kim, kBarThen, kKimAtPlay, motion::Jump());
-  girl.figure.Hold(Hand::Right, CachedMesh("ball", [] { return props::Ball(Red, 0.1F); }));
+  Actor girl = kim.Step(KimStep::Playing).Person(Who::Kim, kBarThen, kKimAtPlay, motion::ReachOut().Looking(0, -20));
+  // The ball flies to and fro between them, above their heads, where it hides neither.
+  Object& ball = kim.Step(KimStep::Playing)
+                     .Thing(kBarThen, CachedMesh("ball", [] { return props::Ball(Red, 0.1F); }), kKimAtPlay)
+                     .GetObject();
+  const Vec3 hers = kKimAtPlay.Beside(0.4F, 0).position + kUp * 1.05F;
+  const Vec3 julies = kJulieAtPlay.Beside(0.35F, 0).position + kUp * 0.95F;
+  const Vec3 top = (hers + julies) / 2.0F + kUp * 0.95F;
+  Clip throwing;
+  throwing.Move(ball, {{0, hers},
+                       {0.6F, top, Ease::OutSine},
+                       {1.2F, julies, Ease::InSine},
+                       {1.8F, top, Ease::OutSine},
+                       {2.4F, hers, Ease::InSine}});
+  ball.Add<Animator>().AddState("Throw", std::move(throwing.Loop()));
   girl.TapWithoutGesture("Collider - 4 - Kim Past - {}");
 
   // The quarrel: Kim turns her back and goes, and Julie is left looking after her.
@@ -129,9 +145,25 @@ void StageHomesThen(const StoryStage& julie, const StoryStage& kim) {
   }
 }
 
+/// Where the kite flies over the roof, held by the child at `kKidOnRoof`.
+Spot KiteSpot() { return kKidOnRoof.Beside(2.2F, 0.6F).Up(2.6F); }
+
+/// The kite and its line down to the raised right hand, at this height, of the child on the roof.
+void FlyKite(Object& parent, float handHeight) {
+  Place(parent, "Kite", CachedMesh("kite aloft", [] { return props::Kite(Red).Scaled(1.2F).Pitched(-20); }),
+        KiteSpot().position);
+  const Vec3 hand = kKidOnRoof.Beside(0.25F, 0.15F).position + kUp * handHeight;
+  const Vec3 kite = KiteSpot().position;
+  Place(parent, "Kite String", CachedMesh(fmt::format("kite string {}", handHeight), [hand, kite] {
+          return Rod(hand, kite, 0.008F, palette::Linen, 3);
+        }));
+}
+
 /// Kim's family at home in the present, and the way up to the roof. Gives the three on the roof.
 std::vector<Renderer*> StageKimsFlat(const StoryStage& kim) {
   using namespace spots::kim;
+  // By the sash, but nearer the desk than the sofa, so that she does not stand in front of her husband.
+  constexpr Spot kLookingOut = OnFloor(3.45F, 1.55F, 80);
   for (int step = KimStep::Playing; step <= KimStep::Done; ++step) {
     if (step == KimStep::Roof) continue;
     const StepStage home = kim.Step(step).OpenWindows({Era::Present}).LookIn();
@@ -140,10 +172,10 @@ std::vector<Renderer*> StageKimsFlat(const StoryStage& kim) {
       // While her computer can be opened she is away from it, looking out at the stair to the roof.
       Actor her = step == KimStep::Playing
                       ? home.Person(Who::Kim, kKimNow, kDeskChair, motion::Type().Sitting())
-                      : home.Person(Who::Kim, kKimNow, kBySash, motion::LookOut().Looking(-25, -20));
+                      : home.Person(Who::Kim, kKimNow, kLookingOut, motion::LookOut().Looking(-25, -20));
       Tappable tap = her.Tap("Collider - 4 - Kim - {}");
       if (step == KimStep::Fight) {
-        std::vector<Vec3> way{kBySash.position, OnFace(Face::Left, 2, 0, 0.5F), FlightOf(Quarter::Kim).foot,
+        std::vector<Vec3> way{kLookingOut.position, OnFace(Face::Left, 2, 0, 0.5F), FlightOf(Quarter::Kim).foot,
                               FlightOf(Quarter::Kim).head, kRoofArrow + kUp * kStoreyHeight};
         tap.Hint().LeadsTo(
             {"Path Arrow - 4 - Kim - 1", &home.At(kRoofNow), kRoofArrow, std::move(way), "kim go to roof"});
@@ -166,8 +198,7 @@ std::vector<Renderer*> StageKimsFlat(const StoryStage& kim) {
   Actor kid = roof.Person(Who::KimsChild, kRoofNow, kKidOnRoof,
                           motion::LookUp().With([](Pose& pose) { pose.Right(InRoom(0.15F, 1.15F, 0.25F)); }));
   kid.Tap("Collider - 4 - Kim Kid - {}");
-  roof.Thing(kRoofNow, CachedMesh("kite aloft", [] { return props::Kite(Red).Scaled(1.2F).Pitched(-20); }),
-             kKidOnRoof.Beside(2.2F, 0.6F).Up(2.6F));
+  FlyKite(roof.At(kRoofNow), 1.15F);
   for (const StepStage& step : kim.Steps(KimStep::Passing, KimStep::Done)) {
     Renderer& photo = step.Thing(
         kKimNow, CachedMesh("kim's print", [] { return props::Photograph(props::Motif::Family, White).Turned(180); }),
@@ -313,7 +344,8 @@ void StageReunion(const StoryStage& julie, const StoryStage& kim) {
 
 void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
   auto& building = scene.Single<Building>();
-  FramePhoto(scene, "3-0-0", building.FrameOf(Quarter::Bar), {{1.65F, 1.05F, 9.6F}, {1.65F, 0.75F, 5.2F}, 22});
+  // A little from Kim's side, so that nobody at the bar behind stands in her outline.
+  FramePhoto(scene, "3-0-0", building.FrameOf(Quarter::Bar), {{2.35F, 1.05F, 9.6F}, {1.65F, 0.75F, 5.2F}, 22});
   // From the back of the room: the two at the window, and the street beyond it.
   FramePhoto(scene, "3-0-1", building.FrameOf(Quarter::Julie), {{0.55F, 1.55F, 0.7F}, {2.6F, 1.1F, 3.0F}, 48});
   // The two halves of the seam, both in the bar's frame: Julie alone, and Kim come to her from the other side.
@@ -324,8 +356,10 @@ void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
   reunion.photoCamera = glide;
   reunion.photoCameraTarget = glide.LocalPosition();
   reunion.photoCameraTargetRotation = glide.LocalEuler();
-  reunion.photoCameraStart = glide.LocalPosition() + Vec3(-1.4F, 0.5F, 1.2F);
-  reunion.photoCameraStartRotation = glide.LocalEuler() + Vec3(0, 6, 0);
+  // The glide comes in along the picture's own line, from further back on the bar's side, so that the lamp on the
+  // seam never crosses the two.
+  reunion.photoCameraStart = glide.LocalPosition() + Vec3(0.8F, 0.35F, 1.3F);
+  reunion.photoCameraStartRotation = glide.LocalEuler();
   reunion.SetUp();
 
   // Julie's flat: the girls at the doll's house then, and the room that she has just left now.
@@ -350,7 +384,7 @@ void FramePhotos(Scene& scene, QVKimOutsidePresentTapped& reunion) {
         pose.Right(InRoom(0.15F, 1.0F, 0.25F));
       }));
   static_cast<void>(child);
-  Place(kite, "Kite", props::Kite(Red).Scaled(1.2F).Pitched(-20), kKidOnRoof.Beside(2.2F, 0.6F).Up(2.6F).position);
+  FlyKite(kite, 1.0F);
   StageCachedPhoto(scene, "4-1-0", building.FrameOf(Quarter::RoofAccess), roof,
                    {.sceneHolder = &kite, .floors = {2, 2, 0, 0, 0, 0}});
 }

@@ -218,13 +218,15 @@ Image PaintKeypad() {
 
 Image PaintEntry(const std::string& digits) {
   Painter p(kEntry.size, 368);
+  // Its own white field, the same as the keypad's, so that the digits read wherever the texture is laid.
+  p.Rectangle({0, 0}, kEntry.size, White, 8);
   for (size_t i = 0; i < 4; ++i) {
     const Vec2 middle{23 + 46 * float(i), 22};
     if (i < digits.size()) {
-      p.Text(digits.substr(i, 1), middle, {.size = 30, .color = Ink, .align = Centre, .anchor = Middle, .bold = true});
+      p.Text(digits.substr(i, 1), middle, {.size = 30, .color = Navy, .align = Centre, .anchor = Middle, .bold = true});
     } else {
       // The faint places of the digits still to come.
-      p.Rectangle(middle + Vec2(-12, 12), {24, 3}, WithAlpha(Ink, 0.1F), 1.5F);
+      p.Rectangle(middle + Vec2(-12, 12), {24, 3}, WithAlpha(Ink, 0.3F), 1.5F);
     }
   }
   return p.Finish();

@@ -213,7 +213,8 @@ void StageGoodbye(Scene& scene, const StoryStage& story) {
 void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script) {
   auto& bastard = story.Need<QVBastardOutsidePastTapped>();
   bastard.targetYHeight = 0;
-  bastard.targetYRotation = 250;
+  // Turned a little past the couple, so that the dog by its kennel is in the picture as well.
+  bastard.targetYRotation = 240;
 
   const StepStage together = story.Step(MayStep::Couple).LookIn().LookIn({Era::Present}, 1);
   auto couple = Couple(together, motion::Hug(), motion::Hug());
@@ -275,12 +276,13 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
 
   // The couple's pair is framed in the street, across the seam by the benches; in the given half she stands there
   // now, in the present, and looks over to where they stood.
-  const Framing byTheBenches{{16.4F, 1.5F, 1.3F}, {8.2F, 0.8F, 1.7F}, 38};
+  const Framing byTheBenches{{16.4F, 1.5F, 1.0F}, {8.2F, 0.8F, 1.35F}, 44};
   for (const char* half : {"9-1-0", "9-1-1"}) FramePhoto(scene, half, scene.Root(), byTheBenches);
   Object& remembered = scene.Root().AddChild("Photograph 9-1-1");
-  const Vec3 acrossTheSeam{8.4F, street::kPavementLevel, -0.55F};
+  // Out on the pavement, clear of the store's shutters and well inside the picture.
+  const Vec3 acrossTheSeam{9.0F, street::kPavementLevel, -0.45F};
   AddFigure(remembered, Present(Who::May), acrossTheSeam, 35).Idle(motion::Sad().Looking(-25));
-  AddDog(remembered, acrossTheSeam + Vec3(0.6F, 0, -0.45F), 20).Idle("Sit");
+  AddDog(remembered, acrossTheSeam + Vec3(0.7F, 0, 0.15F), 20).Idle("Sit");
   StageCachedPhoto(scene, "9-1-1", scene.Root(), byTheBenches, {.sceneHolder = &remembered});
 }
 
@@ -350,7 +352,9 @@ void StageBystanders(const StoryStage& story) {
     }
   }
   for (const StepStage& step : story.Steps(MayStep::ThrownOut, MayStep::Done)) {
-    step.Person(Who::May, kFlatThen, kSofa, motion::Sad().Sitting()).Tap("Collider - 9 - May Past - {}");
+    // She stands at the window that his things went out of, above its sill and clear of his coat, looking down.
+    step.Person(Who::May, kFlatThen, kAtSideWindow.Beside(-0.25F, -0.35F), motion::Sad().Looking(-20, 25))
+        .Tap("Collider - 9 - May Past - {}");
   }
   const StepStage done = story.Step(MayStep::Done).LookIn().LookIn({Era::Present}, 1);
   // Home from their walk.

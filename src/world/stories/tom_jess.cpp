@@ -310,7 +310,8 @@ void StageStorm(Scene& scene, const StoryStage& story) {
   falling.splash = WaterOf({&effects::Splash(splash, {}), &effects::Spray(splash, {})}, splash);
 
   // The photograph's camera follows the fall, then settles on the pipe that did it.
-  const Framing onSill{{kPot.x + 1.2F, 1.2F, 8}, {kPot.x, 0.8F, kPot.z}, 32};
+  // From well to the side, so that the pouring water falls beside Jess and not in front of her.
+  const Framing onSill{{kPot.x + 2.6F, 1.3F, 7.6F}, {kPot.x, 0.8F, kPot.z}, 32};
   Object& camera = FramePhoto(scene, "10-3-0", scene.Single<Building>().FrameOf(Quarter::TomJessBedroom), onSill);
   falling.photoCameraObject = camera;
   falling.photoCameraObjectStartPosition = onSill.from;
