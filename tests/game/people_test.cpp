@@ -7,8 +7,8 @@
 #include "world/people/body.h"
 #include "world/people/company.h"
 #include "world/people/dog.h"
-#include "world/people/motions.h"
 #include "world/people/looks.h"
+#include "world/people/motions.h"
 
 namespace ondrevo {
 namespace {
