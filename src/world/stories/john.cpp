@@ -186,7 +186,8 @@ void StageBedroom(const StoryStage& story, QVStory6OnStart& script) {
   man4.targetYHeight = BaseHeight(Quarter::Bar) + 1.5F;
   man4.targetYRotation = float(Bearing(Quarter::Bar, Face::Left, kWindowAboveTheBar));
   const StepStage atWindow = story.Step(JohnStep::AtWindow);
-  Actor looking = atWindow.Person(Who::John, kBedroomNow, kManAtWindow, motion::LookDown());
+  // He fades in at the window as the step begins, so that he is never there while he still sits on his bed.
+  Actor looking = atWindow.Person(Who::John, kBedroomNow, kManAtWindow, motion::LookDown()).ComesIn();
   looking.figure.Hold(Hand::Left, FamilyPhoto());
   man4.reactions[JohnStep::AtWindow] = {nullptr, looking.GetReaction().shakeHeadAnimation};
   atWindow.Tap("Collider - 6 - John Present - {}", kBedroomNow, BoxOver(PictureWindow(Quarter::JohnBedroom)))
