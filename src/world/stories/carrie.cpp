@@ -210,7 +210,8 @@ void StageBar(const StoryStage& story) {
     tap.Outlines({&carrie.figure.renderer}).Hint(OnFace(Face::Left, stool.position.z, side.top + 0.3F, 0.3F));
     if (step == CarrieStep::LeavesBar) {
       carrie.GoesOut();
-      tap.LeadsTo({"Path Arrow - 7 - Carrie - 2", &stage.At(kBarNow), kOutsideBar.position});
+      tap.LeadsTo({"Path Arrow - 7 - Carrie - 2", &stage.At(kBarNow), kOutsideBar.position,
+                   spots::ground_floor::OutOfTheBarDoor(stool.position, kOutsideBar.position)});
     }
   }
 }

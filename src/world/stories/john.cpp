@@ -224,10 +224,8 @@ std::vector<Object*> StageBar(const StoryStage& father, const StoryStage& john, 
   second.Tap("Collider - 5 - John Father - {}", kBarNow, BoxOver(BarFront()))
       .Outlines({&slumped.figure.renderer})
       .Hint(BarFront().Center(0.3F) + kUp * 0.6F)
-      .LeadsTo({"Path Arrow - 5 - John Father - 2",
-                &second.At(kBarNow),
-                kFatherOutside.position,
-                {},
+      .LeadsTo({"Path Arrow - 5 - John Father - 2", &second.At(kBarNow), kFatherOutside.position,
+                spots::ground_floor::OutOfTheBarDoor(kFatherOnStool.position, kFatherOutside.position),
                 "johns father bar present"});
 
   const StepStage outside = father.Step(FatherStep::Outside).OpenWindows();
