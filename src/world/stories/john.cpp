@@ -36,10 +36,12 @@ constexpr Site kBarNow = InPresent(Quarter::Bar);
 // The flat.
 constexpr Spot kBoyAtWindow = OnFloor(1.1F, 3.45F, 15);
 constexpr Spot kFatherLeaving = OnFloor(2.75F, 2.75F, -100);
-constexpr Spot kMotherScolding = OnFloor(1.85F, 2.6F, 75);
+/// Far enough from him that his arguing hands stop short of her.
+constexpr Spot kMotherScolding = OnFloor(1.45F, 2.55F, 75);
 /// By his suitcase, turned back towards the boy.
 constexpr Spot kByTheDoor = OnFloor(3.1F, 1.05F, -40);
-constexpr Spot kBoyAlone = OnFloor(2, 2.6F, 200);
+/// Off to the side of his mother at the table, so that he does not stand before her through the window.
+constexpr Spot kBoyAlone = OnFloor(2.85F, 2.65F, 215);
 constexpr Spot kTowardsHisRoom = OnFloor(0.45F, 0.8F);
 constexpr Spot kManAtTable = kJohnsChair;
 // The bedroom.
