@@ -276,8 +276,11 @@ void FramePhotos(Scene& scene) {
   const Framing atHisWindow{{2.1F, 1.6F, 9.5F}, {1.9F, 1.25F, 3}, 27};
   FramePair(scene, "5-0", Quarter::John, atHisWindow);
   Object& alone = kFlatNow.Root().AddChild("Photograph 5-0-1");
-  AddFigure(alone, Present(Who::John), OnFloor(2, 3.3F).position, 10).Idle(motion::LookOut());
-  AddFigure(alone, Present(Who::JohnsMother), kSofa.position, kSofa.yaw).Idle(motion::Sit());
+  AddFigure(alone, Present(Who::John), OnFloor(2.55F, 3.3F).position, 10).Idle(motion::LookOut());
+  // At her place at the table, to one side of him, where the window shows her whole; the sofa stands behind the
+  // wall beside it.
+  AddFigure(alone, Present(Who::JohnsMother), kMothersChair.position, kMothersChair.yaw)
+      .Idle(motion::ReadNewspaper().Sitting());
   StageCachedPhoto(scene, "5-0-1", building.FrameOf(Quarter::John), atHisWindow,
                    {.sceneHolder = &alone, .floors = {1, 1, 0, 1, 1, 1}});
 
