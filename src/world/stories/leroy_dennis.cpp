@@ -49,8 +49,8 @@ constexpr Spot kOnTheBalcony = OnFloor(4.62F, 1.95F, 90);
 constexpr Spot kAtDennisRail = OnFloor(4.82F, 1.95F, 90);
 constexpr Spot kBoomBoxSpot = OnFloor(4.45F, 0.62F, 110);
 constexpr Spot kByTheRail = OnFloor(4.62F, 2.95F, 110);
-/// Indoors, just inside the balcony door.
-constexpr Spot kInsideTheDoor = OnFloor(3.3F, 2.65F, 90);
+/// Indoors, right in the balcony door, so that from the street round the corner its jamb does not hide him.
+constexpr Spot kInsideTheDoor = OnFloor(3.7F, 2.75F, 90);
 
 // Leroy's kitchen.
 /// Clear of the cooker, so that from the window his arms do not reach across his mother at work behind him.
