@@ -41,7 +41,7 @@ constexpr float kFanYaw = -60;
 constexpr Spot kAtBarTable = spots::ground_floor::kBarChairs[0];
 /// In front of the bar's side window: where she waits, and where the painting comes down before her.
 constexpr Spot kOutsideBar{OnFace(Face::Left, 1.55F, 0, 0.75F), 90};
-constexpr Vec3 kAtHerFeet = OnFace(Face::Left, 1.6F, 0.03F, 2);
+constexpr Vec3 kAtHerFeet = OnFace(Face::Left, 1.55F, 0.01F, 1.05F);
 /// Below her window, on the pavement, where it falls when no wind carries it.
 constexpr Vec3 kBelowHerWindow = OnFace(Face::Right, 2.3F, 0.03F, 1.1F) - Vec3(0, BaseHeight(Quarter::Carrie), 0);
 
@@ -58,9 +58,10 @@ MeshRef Painting() {
                     [] { return props::StretchedCanvas(props::Motif::Sunset, kPaintingSize).Vivid(0.6F); });
 }
 
-/// A painting that lies on the ground, face up.
+/// The painting come down before her, standing on its edge and leaning back against her shins, face to the street:
+/// lying flat it read as a mat on the pavement.
 MeshRef PaintingOnGround() {
-  return CachedMesh("carrie's painting, fallen", [] { return Model(*Painting()).Pitched(-90); });
+  return CachedMesh("carrie's painting, fallen", [] { return Model(*Painting()).Pitched(-15); });
 }
 
 MeshRef HeldPainting() {
