@@ -15,8 +15,11 @@ namespace {
 /// How far she bows her head to look at the painting at her feet.
 constexpr float kLookDown = 30;
 constexpr float kBackInWindow = 2;
-/// The painting first tips forwards, face down towards the street, and then lands on its back.
+/// The painting first tips forwards, face down towards the street, and then lands on its back; carried to her, it
+/// comes to rest on its edge, leaning back against her, as it stays there.
 constexpr float kTipOut = 35;
+constexpr float kOnItsBack = -90;
+constexpr float kLeaningOnHer = -15;
 
 }  // namespace
 
@@ -82,7 +85,9 @@ void QVCarrieArtWindowTapped::Fall() {
     Flutter(*page, fall);
     const Vec3 turned = _pageHomeRotation;
     tween::RotateLocal(*page, {kTipOut, turned.y, turned.z}, fall / 2).With(Ease::OutSine);
-    tween::RotateLocal(*page, {-90, turned.y, turned.z}, fall / 2).Delay(fall / 2).With(Ease::InOutSine);
+    tween::RotateLocal(*page, {carried ? kLeaningOnHer : kOnItsBack, turned.y, turned.z}, fall / 2)
+        .Delay(fall / 2)
+        .With(Ease::InOutSine);
   }
   carrieWindowArtRendererPast->enabled = true;
   if (windowArtPresentObject->ActiveSelf()) carrieWindowArtRendererPresent->enabled = true;

@@ -190,9 +190,10 @@ void CellDresser::AddSigns() {
 void CellDresser::AddDrainPipe() {
   constexpr float kTowardsThePlant = -90;
   Object& pivot = _cell.object->AddChild("Drain Pipe Pivot", kDrainPipePivot, {0, kTowardsThePlant, 0});
-  _cell.drainPipe = &Part(pivot, "Drain Pipe", [&] {
+  // It hangs on the wall, so it goes with the wall when a look-in cuts the wall away.
+  _cell.drainPipe = &InFacade(Part(pivot, "Drain Pipe", [&] {
                        return DrainPipe(_quarter).At(-kDrainPipePivot).Turned(-kTowardsThePlant);
-                     }).GetObject();
+                     })).GetObject();
 }
 
 void CellDresser::AddBillboard() {

@@ -96,4 +96,12 @@ void FurnishLaundry(Room& room, Era era) {
   }
 }
 
+std::vector<Vec3> spots::ground_floor::OutOfTheBarDoor(Vec3 inside, Vec3 outside) {
+  const Opening& door = OpeningsOf(Quarter::Bar)[1];
+  constexpr float kClear = 0.5F;
+  const float pavement = outside.z > kQuarterSize ? outside.z - kQuarterSize : outside.x - kQuarterSize;
+  return {inside, OnFace(door.face, door.Middle(), 0, -kClear), OnFace(door.face, door.Middle(), 0, pavement),
+          OnFace(door.face, kQuarterSize + pavement, 0, pavement), outside};
+}
+
 }  // namespace ondrevo

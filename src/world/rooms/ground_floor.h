@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "world/rooms/room.h"
 
 namespace ondrevo {
@@ -14,6 +16,10 @@ inline constexpr Spot kBarTable = OnFloor(2.65F, 3.15F);
 inline constexpr std::array kBarChairs{OnFloor(2, 3.15F, 80), OnFloor(3.3F, 3.15F, -80)};
 
 inline constexpr Spot kShopkeeper = OnFloor(1.9F, 0.95F);
+
+/// The way from a place in the bar to one on the pavement before its front: out of its street door and round the
+/// corner, rather than through the shop window. In the bar's own space, as a path arrow wants it.
+std::vector<Vec3> OutOfTheBarDoor(Vec3 inside, Vec3 outside);
 
 }  // namespace spots::ground_floor
 

@@ -37,9 +37,11 @@ constexpr Vec2 kPaintingSize{0.7F, 0.88F};
 /// one: that is, across the plane between the times when the floors line up.
 constexpr Vec3 kFanOnSill = OnFace(Face::Right, 1.2F, kSillHeight, 0.12F);
 constexpr float kFanYaw = -60;
+/// The chair at the table in the bar's side window that looks out at the street, beside the drinkers at the counter.
+constexpr Spot kAtBarTable = spots::ground_floor::kBarChairs[0];
 /// In front of the bar's side window: where she waits, and where the painting comes down before her.
 constexpr Spot kOutsideBar{OnFace(Face::Left, 1.55F, 0, 0.75F), 90};
-constexpr Vec3 kAtHerFeet = OnFace(Face::Left, 1.6F, 0.03F, 2);
+constexpr Vec3 kAtHerFeet = OnFace(Face::Left, 1.55F, 0.01F, 1.05F);
 /// Below her window, on the pavement, where it falls when no wind carries it.
 constexpr Vec3 kBelowHerWindow = OnFace(Face::Right, 2.3F, 0.03F, 1.1F) - Vec3(0, BaseHeight(Quarter::Carrie), 0);
 
@@ -56,9 +58,10 @@ MeshRef Painting() {
                     [] { return props::StretchedCanvas(props::Motif::Sunset, kPaintingSize).Vivid(0.6F); });
 }
 
-/// A painting that lies on the ground, face up.
+/// The painting come down before her, standing on its edge and leaning back against her shins, face to the street:
+/// lying flat it read as a mat on the pavement.
 MeshRef PaintingOnGround() {
-  return CachedMesh("carrie's painting, fallen", [] { return Model(*Painting()).Pitched(-90); });
+  return CachedMesh("carrie's painting, fallen", [] { return Model(*Painting()).Pitched(-15); });
 }
 
 MeshRef HeldPainting() {
@@ -192,23 +195,24 @@ void StageArtColliders(const StoryStage& story, QVCarrieArtWindowTapped& paintin
   }
 }
 
-/// On her stool in the present bar, seen through its side window.
+/// At the table in the present bar's side window, where nobody at the counter stands between her and the street.
 void StageBar(const StoryStage& story) {
-  const Spot stool = spots::ground_floor::kBarStools[2];
+  const Spot stool = kAtBarTable;
   const Opening& side = OpeningsOf(Quarter::Bar)[2];
   Bounds box;
   // Only as wide as she is, so that it hides nobody else at the counter.
   box.Add(OnFace(Face::Left, stool.position.z - 0.32F, side.bottom, 0.02F));
   box.Add(OnFace(Face::Left, stool.position.z + 0.32F, 1.95F, 0.2F));
-  const Motion drinking = motion::Drink(Prop::WineGlass).Sitting(props::kBarStoolHeight).Looking(-20, 20);
+  const Motion drinking = motion::Drink(Prop::WineGlass).Sitting().Looking(-20, 20);
   for (int step = CarrieStep::InBar; step <= CarrieStep::LeavesBar; ++step) {
     const StepStage stage = story.Step(step);
-    Actor carrie = stage.Person(Who::Carrie, kBarNow, {stool.position, 135}, drinking);
+    Actor carrie = stage.Person(Who::Carrie, kBarNow, stool, drinking);
     Tappable tap = stage.Tap("Collider - 7 - Carrie Inside Present - {}", kBarNow, box);
     tap.Outlines({&carrie.figure.renderer}).Hint(OnFace(Face::Left, stool.position.z, side.top + 0.3F, 0.3F));
     if (step == CarrieStep::LeavesBar) {
       carrie.GoesOut();
-      tap.LeadsTo({"Path Arrow - 7 - Carrie - 2", &stage.At(kBarNow), kOutsideBar.position});
+      tap.LeadsTo({"Path Arrow - 7 - Carrie - 2", &stage.At(kBarNow), kOutsideBar.position,
+                   spots::ground_floor::OutOfTheBarDoor(stool.position, kOutsideBar.position)});
     }
   }
 }
@@ -252,7 +256,8 @@ void Dress(Scene& scene, QVStory7OnStart& script) {
   const Model canvas = props::StretchedCanvas(props::Motif::Hills).At(0, 0.82F, 0.05F).Pitched(-9).At(0, 0, 0.22F);
   Place(flatAfter, "New Canvas", canvas, kEasel.position, kEasel.yaw);
   Object& barBefore = group(kBarNow, "Carrie Bar Dressing 0123");
-  Place(barBefore, "Her Bottle", props::Bottle(palette::Wine), {3.15F, props::kBarHeight, 1.45F});
+  Place(barBefore, "Her Bottle", props::Bottle(palette::Wine),
+        spots::ground_floor::kBarTable.Up(props::kTableHeight).position + Vec3(-0.12F, 0, -0.1F));
   Object& barAfter = group(kBarNow, "Carrie Bar Dressing 4");
   // As they are before her story begins, and in the photographs that the build takes.
   flatAfter.SetActive(false);
@@ -274,11 +279,12 @@ void FramePhotos(Scene& scene) {
   StageCachedPhoto(scene, "7-0-1", building.FrameOf(Quarter::Carrie), window,
                    {.sceneHolder = &oldCarrie, .floors = {0, 0, 0, 0, 0, 0}});
 
-  const Spot stool = spots::ground_floor::kBarStools[2];
-  const Framing bar{{9.5F, 1.5F, stool.position.z + 0.2F}, {3.4F, 1.05F, stool.position.z}, 22};
+  const Spot stool = kAtBarTable;
+  // From a little towards the counter, so that the far chair at her table does not stand before her.
+  const Framing bar{{9.5F, 1.5F, stool.position.z - 1.6F}, {2.3F, 1.0F, stool.position.z - 0.3F}, 24};
   FramePair(scene, "7-1", Quarter::Bar, bar);
   Object& youngAtBar = kBarThen.Root().AddChild("Photograph 7-1-0");
-  AddFigure(youngAtBar, Past(Who::Carrie), stool.position, 135).Idle(motion::Laugh().Sitting(props::kBarStoolHeight));
+  AddFigure(youngAtBar, Past(Who::Carrie), stool.position, stool.yaw).Idle(motion::Laugh().Sitting());
   StageCachedPhoto(scene, "7-1-0", building.FrameOf(Quarter::Bar), bar,
                    {.sceneHolder = &youngAtBar, .floors = {0, 0, 0, 0, 0, 3}});
 

@@ -36,10 +36,12 @@ constexpr Site kBarNow = InPresent(Quarter::Bar);
 // The flat.
 constexpr Spot kBoyAtWindow = OnFloor(1.1F, 3.45F, 15);
 constexpr Spot kFatherLeaving = OnFloor(2.75F, 2.75F, -100);
-constexpr Spot kMotherScolding = OnFloor(1.85F, 2.6F, 75);
+/// Far enough from him that his arguing hands stop short of her.
+constexpr Spot kMotherScolding = OnFloor(1.45F, 2.55F, 75);
 /// By his suitcase, turned back towards the boy.
 constexpr Spot kByTheDoor = OnFloor(3.1F, 1.05F, -40);
-constexpr Spot kBoyAlone = OnFloor(2, 2.6F, 200);
+/// Off to the side of his mother at the table, so that he does not stand before her through the window.
+constexpr Spot kBoyAlone = OnFloor(2.85F, 2.65F, 215);
 constexpr Spot kTowardsHisRoom = OnFloor(0.45F, 0.8F);
 constexpr Spot kManAtTable = kJohnsChair;
 // The bedroom.
@@ -186,7 +188,8 @@ void StageBedroom(const StoryStage& story, QVStory6OnStart& script) {
   man4.targetYHeight = BaseHeight(Quarter::Bar) + 1.5F;
   man4.targetYRotation = float(Bearing(Quarter::Bar, Face::Left, kWindowAboveTheBar));
   const StepStage atWindow = story.Step(JohnStep::AtWindow);
-  Actor looking = atWindow.Person(Who::John, kBedroomNow, kManAtWindow, motion::LookDown());
+  // He fades in at the window as the step begins, so that he is never there while he still sits on his bed.
+  Actor looking = atWindow.Person(Who::John, kBedroomNow, kManAtWindow, motion::LookDown()).ComesIn();
   looking.figure.Hold(Hand::Left, FamilyPhoto());
   man4.reactions[JohnStep::AtWindow] = {nullptr, looking.GetReaction().shakeHeadAnimation};
   atWindow.Tap("Collider - 6 - John Present - {}", kBedroomNow, BoxOver(PictureWindow(Quarter::JohnBedroom)))
@@ -223,10 +226,8 @@ std::vector<Object*> StageBar(const StoryStage& father, const StoryStage& john, 
   second.Tap("Collider - 5 - John Father - {}", kBarNow, BoxOver(BarFront()))
       .Outlines({&slumped.figure.renderer})
       .Hint(BarFront().Center(0.3F) + kUp * 0.6F)
-      .LeadsTo({"Path Arrow - 5 - John Father - 2",
-                &second.At(kBarNow),
-                kFatherOutside.position,
-                {},
+      .LeadsTo({"Path Arrow - 5 - John Father - 2", &second.At(kBarNow), kFatherOutside.position,
+                spots::ground_floor::OutOfTheBarDoor(kFatherOnStool.position, kFatherOutside.position),
                 "johns father bar present"});
 
   const StepStage outside = father.Step(FatherStep::Outside).OpenWindows();
@@ -275,8 +276,11 @@ void FramePhotos(Scene& scene) {
   const Framing atHisWindow{{2.1F, 1.6F, 9.5F}, {1.9F, 1.25F, 3}, 27};
   FramePair(scene, "5-0", Quarter::John, atHisWindow);
   Object& alone = kFlatNow.Root().AddChild("Photograph 5-0-1");
-  AddFigure(alone, Present(Who::John), OnFloor(2, 3.3F).position, 10).Idle(motion::LookOut());
-  AddFigure(alone, Present(Who::JohnsMother), kSofa.position, kSofa.yaw).Idle(motion::Sit());
+  AddFigure(alone, Present(Who::John), OnFloor(2.55F, 3.3F).position, 10).Idle(motion::LookOut());
+  // At her place at the table, to one side of him, where the window shows her whole; the sofa stands behind the
+  // wall beside it.
+  AddFigure(alone, Present(Who::JohnsMother), kMothersChair.position, kMothersChair.yaw)
+      .Idle(motion::ReadNewspaper().Sitting());
   StageCachedPhoto(scene, "5-0-1", building.FrameOf(Quarter::John), atHisWindow,
                    {.sceneHolder = &alone, .floors = {1, 1, 0, 1, 1, 1}});
 

@@ -49,13 +49,14 @@ constexpr Spot kOnTheBalcony = OnFloor(4.62F, 1.95F, 90);
 constexpr Spot kAtDennisRail = OnFloor(4.82F, 1.95F, 90);
 constexpr Spot kBoomBoxSpot = OnFloor(4.45F, 0.62F, 110);
 constexpr Spot kByTheRail = OnFloor(4.62F, 2.95F, 110);
-/// Indoors, just inside the balcony door.
-constexpr Spot kInsideTheDoor = OnFloor(3.3F, 2.65F, 90);
+/// Indoors, right in the balcony door, so that from the street round the corner its jamb does not hide him.
+constexpr Spot kInsideTheDoor = OnFloor(3.7F, 2.75F, 90);
 
 // Leroy's kitchen.
-constexpr Spot kLeroyDancing = OnFloor(2.45F, 2.4F, -55);
+/// Clear of the cooker, so that from the window his arms do not reach across his mother at work behind him.
+constexpr Spot kLeroyDancing = OnFloor(2.8F, 2.5F, -55);
 constexpr Spot kMotherAtCooker = spots::leroy::kAtCooker;
-constexpr Vec3 kMotherBesideHim{1.45F, 0, 3.05F};
+constexpr Vec3 kMotherBesideHim{1.45F, 0, 3.1F};
 constexpr float kMotherFacingHim = 125;
 constexpr float kMotherFacingTheDoor = 40;
 constexpr Vec3 kRadio{3.3F, 1.6F, 0.35F};
