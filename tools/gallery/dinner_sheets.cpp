@@ -1,4 +1,6 @@
+#include "core/game.h"
 #include "core/load_save_debug.h"
+#include "core/story_id.h"
 #include "driver/solutions/solutions.h"
 #include "engine/platform/log.h"
 #include "gallery.h"
@@ -53,6 +55,38 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   ShootTheTable(gallery, player, Era::Present, "laid");
   ShootTheTable(gallery, player, Era::Past, "laid");
   if (!player.Settle()) log::Error("Could not play the dinner: {}", player.Settle().why);
+});
+
+/// The ending as the player sees it, from Vera's last confirm through "The End" and into the credits.
+const Sheet kEnding("ending", [](Gallery& gallery) {
+  gallery.Layout(4, 480, 270);
+  Driver& driver = gallery.Play();
+  Outcome outcome = driver.Until(GameState::Splash);
+  Scene::Get().Single<QVGameLoadSaveDebug>().CreateVeraSave();
+  if (outcome) outcome = driver.Continue();
+  if (!outcome) return log::Error("Could not continue at the dinner: {}", outcome.why);
+  Solver player(driver, 1);
+  bool shot = false;
+  player.watcher = [&](const std::string&) {
+    if (shot || Game().gameState != GameState::IgnoreMePuzzleComplete ||
+        Game().puzzleJustCompleteId != StoryId::Vera) {
+      return;
+    }
+    shot = true;
+    driver.Confirm();
+    constexpr float kEvery = 1.5F;
+    for (float time = 0; time < 40 && Game().puzzleJustCompleteId != kEndingPuzzleId; time += kEvery) {
+      gallery.Run(kEvery);
+      gallery.ShootScreen(fmt::format("{:.1f} s", time + kEvery));
+    }
+    driver.Confirm();
+    for (int second = 2; second <= 8; second += 3) {
+      gallery.Run(3);
+      gallery.ShootScreen(fmt::format("credits {} s", second));
+    }
+  };
+  outcome = player.PlayOut();
+  if (!shot) log::Error("The ending was not reached: {}", outcome.why);
 });
 
 }  // namespace
