@@ -6,6 +6,7 @@
 #include "gallery.h"
 #include "stories/dinner/dinner_steps.h"
 #include "world/building/building.h"
+#include "world/rooms/vera.h"
 
 /// Vera's table as the dinner comes together, in both times, and laid again once the game is over.
 namespace ondrevo {
@@ -43,6 +44,13 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   };
   ShootTheTable(gallery, player, Era::Past, "Vera waits");
   ShootTheTable(gallery, player, Era::Present, "Vera waits");
+  // Close on the upturned chairs, whose seats must rest on the bare top.
+  const Object& room = Scene::Get().Single<Building>().FrameOf(Quarter::VeraDiningRoom);
+  const Vec3 chair = spots::vera::kDiningTable.Beside(0, 0.61F).position + Vec3(0, 0.8F, 0);
+  gallery.Shoot("an upturned chair, close (present)",
+                {room.ToWorld(chair + Vec3(0.9F, 0.05F, 0.9F)), room.ToWorld(chair), 40});
+  gallery.Shoot("the bare table from the back (present)",
+                {room.ToWorld({0.5F, 1.4F, 0.5F}), room.ToWorld({1.95F, 0.85F, 1.95F}), 50});
   for (int seated = 1; seated <= 4; seated += 3) {
     outcome = player.PlayUntil([seated] { return HouseholdsPast(DinnerRole::Table) >= seated; });
     ShootTheTable(gallery, player, Era::Past, fmt::format("{} seated", seated));
@@ -68,8 +76,7 @@ const Sheet kEnding("ending", [](Gallery& gallery) {
   Solver player(driver, 1);
   bool shot = false;
   player.watcher = [&](const std::string&) {
-    if (shot || Game().gameState != GameState::IgnoreMePuzzleComplete ||
-        Game().puzzleJustCompleteId != StoryId::Vera) {
+    if (shot || Game().gameState != GameState::IgnoreMePuzzleComplete || Game().puzzleJustCompleteId != StoryId::Vera) {
       return;
     }
     shot = true;

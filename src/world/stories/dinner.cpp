@@ -225,7 +225,7 @@ void StagePresent(const StepStage& step, const Member& member, Who mark, int rol
     guest.figure.Hold(Hand::Both, Invitation(mark));
     MakeTappable(guest, member, Era::Present, step.Index(), role);
   } else {
-    Actor guest = step.Person(member.who, kTableNow, Seat(seat));
+    Actor guest = step.Person(member.who, kTableNow, spots::vera::SeatToday(seat));
     AnimateAsDinnerGuest(guest.figure);
     MakeTappable(guest, member, Era::Present, step.Index(), role);
   }
