@@ -120,8 +120,9 @@ void StageEnding(Scene& scene) {
   ending.cameraStartRotation = {36, 225, 0};
   ending.cameraEndPosition = {3.4F, 1.6F, 2};
   ending.cameraEndRotation = {14, 248, 0};
-  ending.cameraFinalPosition = {2.95F, 1.7F, 2.2F};
-  ending.cameraFinalRotation = {17, 192, 0};
+  // Back by the window, with the hostess and her album on the left and the far side of the table beside her.
+  ending.cameraFinalPosition = {3.45F, 1.8F, 2.7F};
+  ending.cameraFinalRotation = {24, 205, 0};
 
   const auto doneGroup = [&](int story, int step) -> Object* {
     return &StoryStage(scene, story).Step(step).At(kTableNow);
