@@ -96,5 +96,31 @@ const Sheet kEnding("ending", [](Gallery& gallery) {
   if (!shot) log::Error("The ending was not reached: {}", outcome.why);
 });
 
+/// Each household's invitation where it has landed in its flat today, as the player sees it there.
+const Sheet kInvitations("invitations", [](Gallery& gallery) {
+  gallery.Layout(2, 800, 450);
+  Driver& driver = gallery.Play();
+  Outcome outcome = driver.Until(GameState::Splash);
+  Scene::Get().Single<QVGameLoadSaveDebug>().CreateVeraSave();
+  if (outcome) outcome = driver.Continue();
+  if (!outcome) return log::Error("Could not continue at the dinner: {}", outcome.why);
+  Solver player(driver, 1);
+  constexpr std::array kFlats{Quarter::Jim, Quarter::Leroy, Quarter::John, Quarter::May};
+  constexpr std::array kLanded{Vec3(2.2F, 0, 3.05F), Vec3(3, 0, 2.7F), Vec3(2.6F, 0, 2.7F), Vec3(2.4F, 0, 2.7F)};
+  for (size_t i = 0; i < kHouseholds.size(); ++i) {
+    const DinnerHousehold& household = kHouseholds[i];
+    outcome = player.PlayUntil([&] { return StepOf(household.head) == household.firstStep + DinnerRole::Cell; });
+    if (!outcome) return log::Error("Could not bring the invitation home: {}", outcome.why);
+    solutions::BringInto(player, kFlats[i], Era::Present);
+    player.LookIn(
+        std::array{"Look In Jim Present", "Look In Leroy Present", "Look In John Present", "Look In May Present"}[i]);
+    if (!player.Settle()) return;
+    gallery.ShootScreen(fmt::format("invitation {} at home", i + 1));
+    const Object& flat = Scene::Get().Single<Building>().FrameOf(kFlats[i]);
+    gallery.Shoot(fmt::format("invitation {}, close", i + 1),
+                  {flat.ToWorld(kLanded[i] + Vec3(-0.9F, 1.3F, -0.9F)), flat.ToWorld(kLanded[i]), 40});
+  }
+});
+
 }  // namespace
 }  // namespace ondrevo
