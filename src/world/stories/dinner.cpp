@@ -96,7 +96,7 @@ std::vector<Household> Households() {
       {kLeroysHousehold,
        {{StoryId::Dennis, 0}},
        Who::Leroy,
-       OnFloor(2.1F, 1.35F, 45).Up(kTableHeight),
+       OnFloor(2.25F, 1.5F, 45).Up(kTableHeight),
        Quarter::Leroy,
        OnFloor(3, 2.7F, 10).Up(kLift),
        {0.6F, 0.9F, 2.55F},
