@@ -1,9 +1,12 @@
+#include "core/game.h"
 #include "core/load_save_debug.h"
+#include "core/story_id.h"
 #include "driver/solutions/solutions.h"
 #include "engine/platform/log.h"
 #include "gallery.h"
 #include "stories/dinner/dinner_steps.h"
 #include "world/building/building.h"
+#include "world/rooms/vera.h"
 
 /// Vera's table as the dinner comes together, in both times, and laid again once the game is over.
 namespace ondrevo {
@@ -41,6 +44,13 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   };
   ShootTheTable(gallery, player, Era::Past, "Vera waits");
   ShootTheTable(gallery, player, Era::Present, "Vera waits");
+  // Close on the upturned chairs, whose seats must rest on the bare top.
+  const Object& room = Scene::Get().Single<Building>().FrameOf(Quarter::VeraDiningRoom);
+  const Vec3 chair = spots::vera::kDiningTable.Beside(0, 0.61F).position + Vec3(0, 0.8F, 0);
+  gallery.Shoot("an upturned chair, close (present)",
+                {room.ToWorld(chair + Vec3(0.9F, 0.05F, 0.9F)), room.ToWorld(chair), 40});
+  gallery.Shoot("the bare table from the back (present)",
+                {room.ToWorld({0.5F, 1.4F, 0.5F}), room.ToWorld({1.95F, 0.85F, 1.95F}), 50});
   for (int seated = 1; seated <= 4; seated += 3) {
     outcome = player.PlayUntil([seated] { return HouseholdsPast(DinnerRole::Table) >= seated; });
     ShootTheTable(gallery, player, Era::Past, fmt::format("{} seated", seated));
@@ -53,6 +63,63 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   ShootTheTable(gallery, player, Era::Present, "laid");
   ShootTheTable(gallery, player, Era::Past, "laid");
   if (!player.Settle()) log::Error("Could not play the dinner: {}", player.Settle().why);
+});
+
+/// The ending as the player sees it, from Vera's last confirm through "The End" and into the credits.
+const Sheet kEnding("ending", [](Gallery& gallery) {
+  gallery.Layout(4, 480, 270);
+  Driver& driver = gallery.Play();
+  Outcome outcome = driver.Until(GameState::Splash);
+  Scene::Get().Single<QVGameLoadSaveDebug>().CreateVeraSave();
+  if (outcome) outcome = driver.Continue();
+  if (!outcome) return log::Error("Could not continue at the dinner: {}", outcome.why);
+  Solver player(driver, 1);
+  bool shot = false;
+  player.watcher = [&](const std::string&) {
+    if (shot || Game().gameState != GameState::IgnoreMePuzzleComplete || Game().puzzleJustCompleteId != StoryId::Vera) {
+      return;
+    }
+    shot = true;
+    driver.Confirm();
+    constexpr float kEvery = 1.5F;
+    for (float time = 0; time < 40 && Game().puzzleJustCompleteId != kEndingPuzzleId; time += kEvery) {
+      gallery.Run(kEvery);
+      gallery.ShootScreen(fmt::format("{:.1f} s", time + kEvery));
+    }
+    driver.Confirm();
+    for (int second = 2; second <= 8; second += 3) {
+      gallery.Run(3);
+      gallery.ShootScreen(fmt::format("credits {} s", second));
+    }
+  };
+  outcome = player.PlayOut();
+  if (!shot) log::Error("The ending was not reached: {}", outcome.why);
+});
+
+/// Each household's invitation where it has landed in its flat today, as the player sees it there.
+const Sheet kInvitations("invitations", [](Gallery& gallery) {
+  gallery.Layout(2, 800, 450);
+  Driver& driver = gallery.Play();
+  Outcome outcome = driver.Until(GameState::Splash);
+  Scene::Get().Single<QVGameLoadSaveDebug>().CreateVeraSave();
+  if (outcome) outcome = driver.Continue();
+  if (!outcome) return log::Error("Could not continue at the dinner: {}", outcome.why);
+  Solver player(driver, 1);
+  constexpr std::array kFlats{Quarter::Jim, Quarter::Leroy, Quarter::John, Quarter::May};
+  constexpr std::array kLanded{Vec3(2.2F, 0, 3.05F), Vec3(3, 0, 2.7F), Vec3(2.6F, 0, 2.7F), Vec3(2.4F, 0, 2.7F)};
+  for (size_t i = 0; i < kHouseholds.size(); ++i) {
+    const DinnerHousehold& household = kHouseholds[i];
+    outcome = player.PlayUntil([&] { return StepOf(household.head) == household.firstStep + DinnerRole::Cell; });
+    if (!outcome) return log::Error("Could not bring the invitation home: {}", outcome.why);
+    solutions::BringInto(player, kFlats[i], Era::Present);
+    player.LookIn(
+        std::array{"Look In Jim Present", "Look In Leroy Present", "Look In John Present", "Look In May Present"}[i]);
+    if (!player.Settle()) return;
+    gallery.ShootScreen(fmt::format("invitation {} at home", i + 1));
+    const Object& flat = Scene::Get().Single<Building>().FrameOf(kFlats[i]);
+    gallery.Shoot(fmt::format("invitation {}, close", i + 1),
+                  {flat.ToWorld(kLanded[i] + Vec3(-0.9F, 1.3F, -0.9F)), flat.ToWorld(kLanded[i]), 40});
+  }
 });
 
 }  // namespace

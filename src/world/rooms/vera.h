@@ -27,6 +27,11 @@ constexpr Spot Seat(int index) {
   return at((10.3F - float(index)) * kPitch, 0.6F, 180);
 }
 
+/// Where a guest sits at the table laid again today. The last two of the near side, who are all of it that is taken,
+/// sit turned in their chairs towards the hostess's end, so that their faces, not their backs, are seen from the
+/// room's open corner.
+inline Spot SeatToday(int index) { return index < 12 ? Seat(index) : Seat(index).Beside(0, 0, -110); }
+
 }  // namespace spots::vera
 
 /// A parlour hung with the pictures of everyone she has known. She is gone now, and it is under sheets.

@@ -69,13 +69,15 @@ std::vector<Household> Households() {
   using namespace motion;
   const Motion waiting = Stand().Looking(20, -10);
   const Motion alone = Slump();
+  // Where it lands at home it lies well inside the room, where a look in sees it over the sill, and above any rug.
+  constexpr float kLift = 0.02F;
   return {
       {kJimsHousehold,
        {},
        Who::Jim,
        OnFloor(1.6F, 1.2F, 45).Up(kTableHeight),
        Quarter::Jim,
-       OnFloor(2.6F, 3.3F, 30),
+       OnFloor(2.2F, 3.05F, 30).Up(kLift),
        {2.85F, 0.9F, 1.75F},
        {{Who::Jim, StoryId::Jim, 0, "Jim", Quarter::Jim, OnFloor(2.2F, 2.7F, 300), waiting,
          "Path Arrow - 0 - Jim Vera Present - 9", 0, 0, spots::jim::kArmchair, LookAtPhoto().Sitting()},
@@ -94,9 +96,9 @@ std::vector<Household> Households() {
       {kLeroysHousehold,
        {{StoryId::Dennis, 0}},
        Who::Leroy,
-       OnFloor(2.1F, 1.35F, 45).Up(kTableHeight),
+       OnFloor(2.25F, 1.5F, 45).Up(kTableHeight),
        Quarter::Leroy,
-       OnFloor(3, 3.3F, 10),
+       OnFloor(3, 2.7F, 10).Up(kLift),
        {0.6F, 0.9F, 2.55F},
        {{Who::Leroy, StoryId::Leroy, 0, "Leroy", Quarter::Leroy, spots::leroy::kDanceFloor, Dance(),
          "Path Arrow - 1 - Leroy Vera Present - 5", 2, 1, spots::leroy::kSofa, alone},
@@ -131,7 +133,7 @@ std::vector<Household> Households() {
        Who::John,
        OnFloor(2.45F, 1.85F, 45).Up(kTableHeight),
        Quarter::John,
-       OnFloor(2.6F, 3.3F, -20),
+       OnFloor(2.6F, 2.7F, -20).Up(kLift),
        {1.1F, 0.85F, 1.9F},
        {{Who::JohnsMother, StoryId::John, 0, "John Mother", Quarter::John, spots::john::kMiddle, Talk(),
          "Path Arrow - 6 - John Mother Vera Present - 6", 10, 12, spots::john::kMothersChair, Sad().Sitting()},
@@ -147,7 +149,7 @@ std::vector<Household> Households() {
        Who::May,
        OnFloor(2.75F, 2.4F, 45).Up(kTableHeight),
        Quarter::May,
-       OnFloor(2.4F, 3.3F, 0),
+       OnFloor(2.4F, 2.7F, 0).Up(kLift),
        {1.15F, 0.9F, 3},
        {{Who::May, StoryId::May, 0, "May", Quarter::May, spots::may::kByWindow, LookOut(),
          "Path Arrow - 9 - May Vera Present - 8", 7, 5, spots::may::kTeaChair, alone},
@@ -168,11 +170,20 @@ std::vector<Household> Households() {
   };
 }
 
-/// A cream envelope with a seal in the colour of the household's mark.
+/// A cream envelope edged and sealed in the colour of the household's mark, large enough to be told apart on a floor
+/// seen from outside the building.
 MeshRef Invitation(Who mark) {
   return CachedMesh("invitation " + NameOf(mark), [mark] {
-    return Slab({0.24F, 0.012F, 0.16F}, palette::Cream, 0.004F) +
-           Cylinder(0.03F, 0.008F, MarkColorOf(mark), 10).Up(0.01F).Vivid();
+    constexpr Vec2 kSize{0.3F, 0.2F};
+    constexpr float kEdge = 0.014F;
+    const Color color = MarkColorOf(mark);
+    Model envelope = Slab({kSize.x, 0.012F, kSize.y}, palette::Cream, 0.004F);
+    for (const float side : {-1.0F, 1.0F}) {
+      envelope += Box({kSize.x - 0.02F, 0.002F, kEdge}, color).At(0, 0.013F, side * (kSize.y / 2 - 0.018F)).Vivid();
+      envelope += Box({kEdge, 0.002F, kSize.y - 0.02F}, color).At(side * (kSize.x / 2 - 0.018F), 0.013F, 0).Vivid();
+    }
+    return envelope + Cylinder(0.045F, 0.01F, color, 14).Up(0.01F).Vivid() +
+           Cylinder(0.028F, 0.004F, Darker(color), 14).Up(0.02F).Vivid();
   });
 }
 
@@ -225,7 +236,7 @@ void StagePresent(const StepStage& step, const Member& member, Who mark, int rol
     guest.figure.Hold(Hand::Both, Invitation(mark));
     MakeTappable(guest, member, Era::Present, step.Index(), role);
   } else {
-    Actor guest = step.Person(member.who, kTableNow, Seat(seat));
+    Actor guest = step.Person(member.who, kTableNow, spots::vera::SeatToday(seat));
     AnimateAsDinnerGuest(guest.figure);
     MakeTappable(guest, member, Era::Present, step.Index(), role);
   }

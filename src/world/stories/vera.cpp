@@ -31,7 +31,8 @@ Object& LayTheTable(Object& room) {
         kDiningTable.yaw);
   const MeshRef chair = CachedMesh("Vera's chair", [] { return props::Chair(palette::Mahogany, palette::Wine); });
   for (int seat = 0; seat < spots::vera::kSeatCount; ++seat) {
-    if (seat != kLoneChair) Place(laid, "Chair", chair, Seat(seat).position, Seat(seat).yaw);
+    const Spot place = spots::vera::SeatToday(seat);
+    if (seat != kLoneChair) Place(laid, "Chair", chair, place.position, place.yaw);
   }
   return laid;
 }
@@ -69,18 +70,35 @@ void BuildInviteCard(Scene& scene) {
   Object& camera = *scene.Single<CameraRig>().cameraObject;
   Object& invite = camera.AddChild("Invite Card");
   invite.SetLocalPosition({0, -0.05F, kDistance});
-  const Model face = BevelBox(kCardSize, palette::Cream, 0.004F).Up(-kCardSize.y / 2).Glowing(0.9F);
-  Place(invite, "Card", face);
-  Object& paper = invite.AddChild("Letter");
-  Model letter = BevelBox({0.4F, 0.26F, 0.004F}, palette::White, 0.002F).Up(-0.13F).Glowing(0.9F);
-  for (int line = 0; line < 4; ++line) {
-    letter += Box({0.26F, 0.012F, 0.002F}, palette::Slate).At(0, 0.09F - 0.035F * float(line), -0.004F);
+  // Warm paper with a wine border, lit from within so that the night air does not turn it grey: an invitation.
+  Model face = BevelBox(kCardSize, Mix(palette::Cream, palette::Butter, 0.7F), 0.004F).Up(-kCardSize.y / 2);
+  const float inset = 0.02F;
+  for (const float side : {-1.0F, 1.0F}) {
+    face += Box({kCardSize.x - 2 * inset, 0.008F, 0.002F}, palette::Wine)
+                .At(0, side * (kCardSize.y / 2 - inset), -kCardSize.z / 2 - 0.001F);
+    face += Box({0.008F, kCardSize.y - 2 * inset, 0.002F}, palette::Wine)
+                .At(side * (kCardSize.x / 2 - inset), 0, -kCardSize.z / 2 - 0.001F);
   }
-  Place(paper, "Letter", letter);
+  Place(invite, "Card", face.Vivid().Glowing(0.85F)).material.SetKeyword("_EMISSION", true);
+  Object& paper = invite.AddChild("Letter");
+  // A heading and a few lines of ink, the last one short like a signature.
+  Model letter = BevelBox({0.4F, 0.26F, 0.004F}, Mix(palette::Paper, palette::Butter, 0.4F), 0.002F).Up(-0.13F);
+  Model ink = Box({0.2F, 0.022F, 0.002F}, palette::Wine).At(0, 0.095F, -0.004F);
+  for (int line = 0; line < 3; ++line) {
+    ink += Box({0.3F, 0.014F, 0.002F}, palette::Ink).At(0, 0.055F - 0.032F * float(line), -0.004F);
+  }
+  ink += Box({0.12F, 0.014F, 0.002F}, palette::Ink).At(0.09F, -0.045F, -0.004F);
+  // The ink keeps no glow of its own, so that its lines stay dark and sharp on the lit paper.
+  letter = letter.Vivid().Glowing(0.85F) + ink.Vivid();
+  Place(paper, "Letter", letter).material.SetKeyword("_EMISSION", true);
   for (size_t i = 0; i < kHouseholds.size(); ++i) {
     const Color mark = MarkColorOf(std::array{Who::Jim, Who::Leroy, Who::John, Who::May}[i]);
     Object& seal = invite.AddChild("Seal");
-    Place(seal, "Seal", Cylinder(0.045F, 0.01F, mark, 12).Pitched(90).Vivid().Glowing(0.3F), {0, -0.07F, -0.012F});
+    // A wax seal with a pressed ring, in the colour of the household's mark.
+    const Model wax = Cylinder(0.055F, 0.01F, mark, 16).Pitched(90) +
+                      Cylinder(0.036F, 0.004F, Darker(mark), 16).Pitched(90).At(0, 0, -0.006F) +
+                      Cylinder(0.026F, 0.005F, mark, 16).Pitched(90).At(0, 0, -0.008F);
+    Place(seal, "Seal", wax.Vivid().Glowing(0.25F), {0, -0.07F, -0.012F}).material.SetKeyword("_EMISSION", true);
     card.seals[i] = seal;
   }
   card.inviteObject = invite;
@@ -102,8 +120,9 @@ void StageEnding(Scene& scene) {
   ending.cameraStartRotation = {36, 225, 0};
   ending.cameraEndPosition = {3.4F, 1.6F, 2};
   ending.cameraEndRotation = {14, 248, 0};
-  ending.cameraFinalPosition = {2.95F, 1.7F, 2.2F};
-  ending.cameraFinalRotation = {17, 192, 0};
+  // Back by the window, with the hostess and her album on the left and the far side of the table beside her.
+  ending.cameraFinalPosition = {3.45F, 1.8F, 2.7F};
+  ending.cameraFinalRotation = {24, 205, 0};
 
   const auto doneGroup = [&](int story, int step) -> Object* {
     return &StoryStage(scene, story).Step(step).At(kTableNow);
