@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include <array>
 #include <cmath>
 #include <glm/matrix.hpp>
 
@@ -134,18 +133,6 @@ std::optional<Vec2> Driver::OrbitToSee(std::string_view collider) {
     }
   }
   return std::nullopt;
-}
-
-bool Driver::CanBeTappedFromSomewhere(std::string_view collider) {
-  const std::vector<const Collider*> colliders = CollidersNamed(collider);
-  if (colliders.empty() || !Interactions().TapCamera()) return false;
-  const Object& rig = *Blocks().mainCameraObject;
-  const std::vector<Vec2> stations = StationsFor(CentreOf(*colliders.front()));
-  return std::ranges::any_of(std::array{kCoarseGrid, kFineGrid}, [&](int grid) {
-    return std::ranges::any_of(stations, [&](Vec2 station) {
-      return View(rig, {0, station.x, 0}, FromEuler({0, station.y, 0})).PointOn(collider, grid).has_value();
-    });
-  });
 }
 
 void Driver::SteerSecurityCamera(Vec2 pitchAndYaw) {

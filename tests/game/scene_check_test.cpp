@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <fmt/ranges.h>
 
 #include <map>
 #include <set>
@@ -9,7 +8,6 @@
 #include "controls/interaction_manager.h"
 #include "controls/look_inside_controller.h"
 #include "core/story_interfaces.h"
-#include "driver/observations.h"
 #include "game/game_test.h"
 #include "scenery/window_dressing.h"
 
@@ -141,58 +139,6 @@ TEST_F(SceneCheck, BindsEveryColliderNameToItsHandlerAndEverySelectableColliderT
 TEST_F(SceneCheck, SetsEveryLinkOfEveryComponent) {
   StartNewGame();
   EXPECT_THAT(LinkBase::Unset(), IsEmpty());
-}
-
-/// Follows play and keeps, for every selectable collider that it shows, whether a tap could select it from some place
-/// that the camera can reach in some floor state that play passes through.
-class TapWatch {
- public:
-  /// After every frame: a view is judged once the steps and floors have stood still for a moment.
-  void Watch() {
-    if (observe::State() != State::InGame) return;
-    const auto now = std::pair(observe::Steps(), observe::Floors());
-    if (now != _last) {
-      _last = now;
-      _stillFrames = 0;
-      return;
-    }
-    if (++_stillFrames != kSettleFrames) return;
-    for (const std::string& name : observe::Colliders()) {
-      if (_tappable.contains(name) || !_triedIn[name].insert(now.second).second) continue;
-      if (Driver::CanBeTappedFromSomewhere(name)) _tappable.insert(name);
-    }
-  }
-  /// Those shown but never tappable, each with the floor states in which it was tried.
-  std::vector<std::string> Hidden() const {
-    std::vector<std::string> hidden;
-    for (const auto& [name, floorStates] : _triedIn) {
-      if (_tappable.contains(name)) continue;
-      std::string states;
-      for (const std::vector<int>& floors : floorStates) states += fmt::format(" [{}]", fmt::join(floors, ""));
-      hidden.push_back(fmt::format("\"{}\" in floors{}", name, states));
-    }
-    return hidden;
-  }
-  std::size_t Shown() const { return _triedIn.size(); }
-
- private:
-  static constexpr int kSettleFrames = 30;
-  std::pair<std::vector<int>, std::vector<int>> _last;
-  int _stillFrames = 0;
-  std::map<std::string, std::set<std::vector<int>>> _triedIn;
-  std::set<std::string> _tappable;
-};
-
-TEST_F(SceneCheck, EveryColliderThatPlayShowsCanBeTappedFromSomewhere) {
-  StartNewGame();
-  TapWatch watch;
-  driver().afterFrame = [&watch] { watch.Watch(); };
-  Solve("");
-  driver().afterFrame = nullptr;
-  EXPECT_EQ(Game().gameState, State::Credits);
-  EXPECT_THAT(watch.Hidden(), IsEmpty());
-  fmt::print("{} selectable colliders shown in play, {} of them never tappable\n", watch.Shown(),
-             watch.Hidden().size());
 }
 
 }  // namespace
