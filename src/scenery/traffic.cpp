@@ -56,14 +56,14 @@ void QVBusManager::LetMayWatch() {
   constexpr float kGlance = 40;
   constexpr float kGlanceSeconds = 2;
   const auto step = size_t(StepOf(StoryId::May));
-  if (step >= kWaitingSteps || !busStopMayHeadObject[step]) return;
+  if (step >= kWaitingSteps || !busStopMayHeadObject[step] || !busStopMayAnimator[step]) return;
   busStopMayAnimator[step]->enabled = false;
   Object& head = *busStopMayHeadObject[step];
   tween::TurnLocal(head, kRight, -kGlance, kGlanceSeconds);
   tween::TurnLocal(head, kRight, 2 * kGlance, kGlanceSeconds).Delay(4);
   tween::TurnLocal(head, kRight, -kGlance, kGlanceSeconds).Delay(16).Then([this] {
     const auto stepNow = size_t(StepOf(StoryId::May));
-    if (stepNow < kWaitingSteps) busStopMayAnimator[stepNow]->enabled = true;
+    if (stepNow < kWaitingSteps && busStopMayAnimator[stepNow]) busStopMayAnimator[stepNow]->enabled = true;
   });
 }
 

@@ -27,9 +27,9 @@ class QVBusManager final : public Component {
   Vec3 busEndPoint{0};
   Link<Object> busSmoke1;
   Link<Object> busSmoke2;
-  /// By step. Her head turns about its local x axis.
-  std::array<Link<Object>, kWaitingSteps> busStopMayHeadObject;
-  std::array<Link<Animator>, kWaitingSteps> busStopMayAnimator;
+  /// By step; a step without her stays empty. Her head turns about its local x axis.
+  std::array<Object*, kWaitingSteps> busStopMayHeadObject{};
+  std::array<Animator*, kWaitingSteps> busStopMayAnimator{};
 
   /// Sends the bus away, and keeps it away for a minute.
   void ExitTheBusNow();

@@ -53,8 +53,8 @@ class QVStory10OnStart final : public StepStartScript {
   ShownFigures figuresAtMended;
   Link<Animator> idleAnimator0;
   Link<Animator> idleAnimator9;
-  /// Jess at Vera's table, for the dinner to stage. She dissolves in if the dining room is in view.
-  Link<QVShowObjectWithEffect> jessPastShow;
+  /// Jess at Vera's table, for the dinner to stage. She dissolves in if the dining room is in view. May stay empty.
+  QVShowObjectWithEffect* jessPastShow = nullptr;
   /// The past bedroom before the plant grows, while it grows, and after the storm.
   std::array<Link<Object>, 3> bedroomDressingPast;
   std::vector<Object*> cellLightsPast;

@@ -44,9 +44,10 @@ class QVCarrieOutsideBarTapped final : public StoryHandler, public TapHandler {
 
   Link<QVCarrieArtWindowTapped> carrieArtWindow;
   Link<QVHideObjectWithEffect> carrieToHideEffect;
-  Link<QVHideObjectWithEffect> carriePhoneToHideEffect;
+  /// Her phone, if it goes with her: may stay empty.
+  QVHideObjectWithEffect* carriePhoneToHideEffect = nullptr;
   Link<QVShowObjectWithEffect> carrieToShowEffect;
-  Link<QVShowObjectWithEffect> carriePhoneToShowEffect;
+  QVShowObjectWithEffect* carriePhoneToShowEffect = nullptr;
   /// She with the painting in her hands, and the painting as it lay.
   Link<Object> carrieArtOnGround;
   Link<Object> noLongerNeededCarrieArtOnGround;
