@@ -144,7 +144,11 @@ void QVBlockManager::SnapFloors(float duration) {
     Cells(floor).floorState = state;
     FloorStatesChanged();
   }
-  if (alreadyThere) return FloorRotateComplete(floor);
+  if (alreadyThere) {
+    // A drag can end a rounding error away from its quarter; it must rest exactly on it.
+    floor.SetLocalEuler({angles.x, kQuarterTurn * float(state), angles.z});
+    return FloorRotateComplete(floor);
+  }
 
   Game().StartCrumbleFX(duration);
   tween::RotateLocal(floor, {angles.x, target, angles.z}, duration).With(Ease::InOutSine).Then([this, &floor] {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/matrix.hpp>
+#include <utility>
 
 #include "controls/block_manager.h"
 #include "controls/camera_zoom.h"
@@ -142,14 +143,23 @@ void Driver::SteerSecurityCamera(Vec2 pitchAndYaw) {
     const Vec3 angles = Interactions().TapCamera()->GetObject().Euler();
     return Vec2(AngleBetween(angles.y, pitchAndYaw.y), AngleBetween(angles.x, pitchAndYaw.x));
   };
-  const float sense = _device == Device::Pad || Game().isNintendoSwitch ? -1 : 1;
+  // The game turns it the other way round for whoever has chosen the pad, whatever they drag with.
+  const float sense = IsPadSelected() || Game().isNintendoSwitch ? -1 : 1;
   Vec2 degreesPerPixel = Vec2(0.2F, -0.2F) * sense;
+  bool learned = false;
+  bool reversed = false;
   for (int stroke = 0; stroke < 100 && glm::length(error()) > 1; ++stroke) {
     const Vec2 before = error();
     const Vec2 pixels = glm::clamp(before / degreesPerPixel, -kLongestStroke, kLongestStroke);
     DragCamera(pixels);
     const Vec2 turned = before - error();
-    if (glm::length(turned) < 0.01F) return;
+    if (glm::length(turned) < 0.01F) {
+      // At a limit a first stroke the wrong way is refused whole, and teaches nothing: it is tried the other way.
+      if (learned || std::exchange(reversed, true)) return;
+      degreesPerPixel = -degreesPerPixel;
+      continue;
+    }
+    learned = true;
     for (int axis = 0; axis < 2; ++axis) {
       if (std::abs(turned[axis]) > 0.5F && std::abs(pixels[axis]) > 1)
         degreesPerPixel[axis] = turned[axis] / pixels[axis];

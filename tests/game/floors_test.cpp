@@ -90,6 +90,23 @@ TEST_F(FloorsTest, ADragEndsOnTheNearestQuarterEvenIfItIsAlreadyThere) {
   }
 }
 
+TEST_F(FloorsTest, ADragBackToWhereItBeganRestsExactlyOnTheQuarter) {
+  // Out and back in one hold leaves the angle a rounding error off the quarter, which the snap took for on it.
+  Start();
+  for (const int state : {0, 1, 2, 3}) {
+    for (const float degrees : {61.952F, 10.325F, 100.0F, -37.5F}) {
+      SCOPED_TRACE(testing::Message() << state << " " << degrees);
+      Turn(kFloor, state);
+      Drag(degrees);
+      driver().Move(kMiddle);
+      LetGo();
+      Wait(1);
+      EXPECT_EQ(Blocks().floors[kFloor]->LocalEuler().y, 90.0F * float(state));
+      EXPECT_EQ(Blocks().FloorState(kFloor), state);
+    }
+  }
+}
+
 TEST_F(FloorsTest, ATurnKeyDuringADragOrASnapAimsAtAQuarter) {
   Start();
   Drag(20);

@@ -1,5 +1,6 @@
 #include "driver/observations.h"
 #include "driver/solutions/solutions.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
 #include "game/game_test.h"
 #include "photos/photo_wall_manager.h"
@@ -145,6 +146,32 @@ TEST_F(May, HoldsThePlayerUntilTheBarkHasMovedTheStoryOn) {
   EXPECT_EQ(Game().gameState, State::InGame);
   EXPECT_FALSE(The<QVPhotoWallManager>().IsPhotoWallBeingDisplayed);
   PlayToTheEnd();
+}
+
+/// A player who has chosen the pad in the options, and then drags with the mouse, turns the street camera the other way
+/// round. Steered to either limit first, the camera refuses a drag that would turn it further, and the aim must still
+/// find the dog.
+TEST_F(May, TheDogIsFoundFromEitherLimitOfTheStreetCamera) {
+  for (const float side : {1.0F, -1.0F}) {
+    SCOPED_TRACE(side);
+    StartFrom(&QVGameLoadSaveDebug::CreateMaySave);
+    PlayUntil(MayStep::Dog);
+    Preferences::Get().SetInt("isPadControlSelected", 1);
+    Game().isPadControlSelected = true;
+    Solver player(driver(), 1);
+    solutions::EnterStreetCamera(player);
+    const Vec2 middle = Screen::Get().Size() / 2.0F;
+    for (int stroke = 0; stroke < 6; ++stroke) {
+      driver().Move(middle);
+      driver().Hold(Control::LeftMouse);
+      for (int step = 1; step <= 8; ++step) driver().Move(middle + Vec2(side * 50 * float(step), 0));
+      driver().Release(Control::LeftMouse);
+    }
+    const Object& head = The<Devices>().streetCamera->swaySecurityCamera->GetObject();
+    ASSERT_GT(std::abs(AngleBetween(0, head.LocalEuler().y)), 85);
+    Select("Dog House");
+    UntilStep(StoryId::May, MayStep::Startled);
+  }
 }
 
 /// The street camera sweeps from side to side for as long as its box is open, which may be long before the dog sits
