@@ -74,6 +74,15 @@ Screen AddScreen(Object& monitor, int index, const TextureRef& picture, float li
 }
 
 /// Looks squarely at the screen, and sees nothing of the marks of play.
+/// The badge on a desktop that says a new post waits.
+Object& AddNewPostBadge(Object& desktop) {
+  static const TextureRef kBadge = MakeTexture(PaintBadge);
+  Renderer& badge =
+      Place(desktop, "New Message", Quad(BoxOver(kBadgeArea).Size()), BoxOver(kBadgeArea).Center() * Vec3(1, 1, 0));
+  badge.material = UnlitMaterial(kBadge, Blend::Alpha);
+  return badge.GetObject();
+}
+
 Object& AddScreenCamera(Object& monitor, OilPaintEffect*& oilPaint) {
   Object& object = monitor.AddChild("Screen Camera", {0, kScreenHeight, kCameraDistance}, {0, 180, 0});
   auto& camera = object.Add<Camera>();
@@ -130,11 +139,7 @@ QVKimsPCController& BuildKimsComputer(Scene& scene) {
   Object& desktop = *computer.pcStateHolders[1];
   AddButton(desktop, "State 1 Facebook Icon", kNetworkIcon);
   AddButton(*computer.pcStateHolders[2], "State 2 Facebook Post Icon", kPostButton);
-  static const TextureRef kBadge = MakeTexture(PaintBadge);
-  computer.facebookNewMessageIcon =
-      Place(desktop, "New Message", Quad(BoxOver(kBadgeArea).Size()), BoxOver(kBadgeArea).Center() * Vec3(1, 1, 0))
-          .GetObject();
-  computer.facebookNewMessageIcon->Get<Renderer>()->material = UnlitMaterial(kBadge, Blend::Alpha);
+  computer.facebookNewMessageIcon = AddNewPostBadge(desktop);
 
   OilPaintEffect* oilPaint = nullptr;
   Object& camera = AddScreenCamera(monitor, oilPaint);
@@ -170,11 +175,7 @@ QVJuliesPCController& BuildJuliesComputer(Scene& scene, QVKimsPCController& kims
   }
   Object& desktop = *computer.pcStateHolders[0];
   AddButton(desktop, "State 0 Facebook Icon", kNetworkIcon);
-  static const TextureRef kBadge = MakeTexture(PaintBadge);
-  computer.facebookNewMessageIcon =
-      Place(desktop, "New Message", Quad(BoxOver(kBadgeArea).Size()), BoxOver(kBadgeArea).Center() * Vec3(1, 1, 0))
-          .GetObject();
-  computer.facebookNewMessageIcon->Get<Renderer>()->material = UnlitMaterial(kBadge, Blend::Alpha);
+  computer.facebookNewMessageIcon = AddNewPostBadge(desktop);
 
   OilPaintEffect* oilPaint = nullptr;
   Object& camera = AddScreenCamera(monitor, oilPaint);
