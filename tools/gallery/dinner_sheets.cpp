@@ -18,6 +18,17 @@ int HouseholdsPast(int role) {
   }));
 }
 
+/// A game continued from the night's preset save, or nothing, with the error logged.
+Driver* ContinueAtTheDinner(Gallery& gallery) {
+  Driver& driver = gallery.Play();
+  Outcome outcome = driver.Until(GameState::Splash);
+  Scene::Get().Single<QVGameLoadSaveDebug>().CreateVeraSave();
+  if (outcome) outcome = driver.Continue();
+  if (outcome) return &driver;
+  log::Error("Could not continue at the dinner: {}", outcome.why);
+  return nullptr;
+}
+
 /// From inside her window, looking across the table at its far side.
 void ShootTheTable(Gallery& gallery, Solver& player, Era era, const std::string& label) {
   solutions::BringInto(player, Quarter::VeraDiningRoom, era);
@@ -29,11 +40,10 @@ void ShootTheTable(Gallery& gallery, Solver& player, Era era, const std::string&
 
 const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   gallery.Layout(2, 800, 450);
-  Driver& driver = gallery.Play();
-  Outcome outcome = driver.Until(GameState::Splash);
-  Scene::Get().Single<QVGameLoadSaveDebug>().CreateVeraSave();
-  if (outcome) outcome = driver.Continue();
-  if (!outcome) return log::Error("Could not continue at the dinner: {}", outcome.why);
+  Driver* continued = ContinueAtTheDinner(gallery);
+  if (!continued) return;
+  Driver& driver = *continued;
+  Outcome outcome;
   Solver player(driver, 1);
   // The first invitation's card, as the player sees it.
   bool cardShown = false;
@@ -68,11 +78,10 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
 /// The ending as the player sees it, from Vera's last confirm through "The End" and into the credits.
 const Sheet kEnding("ending", [](Gallery& gallery) {
   gallery.Layout(4, 480, 270);
-  Driver& driver = gallery.Play();
-  Outcome outcome = driver.Until(GameState::Splash);
-  Scene::Get().Single<QVGameLoadSaveDebug>().CreateVeraSave();
-  if (outcome) outcome = driver.Continue();
-  if (!outcome) return log::Error("Could not continue at the dinner: {}", outcome.why);
+  Driver* continued = ContinueAtTheDinner(gallery);
+  if (!continued) return;
+  Driver& driver = *continued;
+  Outcome outcome;
   Solver player(driver, 1);
   bool shot = false;
   player.watcher = [&](const std::string&) {
@@ -99,11 +108,10 @@ const Sheet kEnding("ending", [](Gallery& gallery) {
 /// Each household's invitation where it has landed in its flat today, as the player sees it there.
 const Sheet kInvitations("invitations", [](Gallery& gallery) {
   gallery.Layout(2, 800, 450);
-  Driver& driver = gallery.Play();
-  Outcome outcome = driver.Until(GameState::Splash);
-  Scene::Get().Single<QVGameLoadSaveDebug>().CreateVeraSave();
-  if (outcome) outcome = driver.Continue();
-  if (!outcome) return log::Error("Could not continue at the dinner: {}", outcome.why);
+  Driver* continued = ContinueAtTheDinner(gallery);
+  if (!continued) return;
+  Driver& driver = *continued;
+  Outcome outcome;
   Solver player(driver, 1);
   constexpr std::array kFlats{Quarter::Jim, Quarter::Leroy, Quarter::John, Quarter::May};
   constexpr std::array kLanded{Vec3(2.2F, 0, 3.05F), Vec3(3, 0, 2.7F), Vec3(2.6F, 0, 2.7F), Vec3(2.4F, 0, 2.7F)};
