@@ -76,6 +76,8 @@ void QVGameManager::LoadSwitchSettingsJSON() {
   if (!settings) return;
 
   Members(*settings, [](const char* key, auto value) { Store(key, value); });
+  // A console is always played with its pad, whatever an older file says.
+  Store("isPadControlSelected", 1);
   ReadPreferences();
   Audio& audio = Audio::Get();
   audio.SetMusicOn(settings->musicOn == 1);
