@@ -9,6 +9,7 @@
 #include "screens/helper_icon_controller.h"
 #include "stories/afternoon/computers.h"
 #include "stories/afternoon/julie_kim_story.h"
+#include "stories/afternoon/kim_handlers.h"
 #include "world/stories/julie_kim_pages.h"
 
 namespace ondrevo {
@@ -188,6 +189,19 @@ TEST_P(KimsKeypad, RefusesAWrongCodeAndAFifthDigitAndClears) {
 
 INSTANTIATE_TEST_SUITE_P(, KimsKeypad, testing::Values(Keypad{"Mouse", Device::Mouse}, Keypad{"Pad", Device::Pad}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(JulieAndKim, KimsHusbandIsSilentUntilTheGirlsHaveQuarrelled) {
+  Begin();
+  auto& husband = *OnHead<QVKimHusbandInsidePresentTapped>(StoryId::Kim);
+  Heard();
+  husband.Tapped();
+  EXPECT_THAT(Heard(), testing::Not(Contains("Button Press 1")));
+  PlayUntil([] { return StepOf(StoryId::Kim) >= KimStep::Fight; });
+  Turn(kKimsFloor, 2);
+  Heard();
+  husband.Tapped();
+  EXPECT_THAT(Heard(), Contains("Button Press 1"));
+}
 
 TEST_F(JulieAndKim, APostBeforeTheRoofWaitsForItsPhotograph) {
   Begin();

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "game/game_test.h"
 #include "photos/photo_wall_manager.h"
 #include "stories/morning/boom_box.h"
@@ -165,6 +166,18 @@ TEST_F(LeroyAndDennis, FindDennisDoorBrokenOpenWhenContinued) {
         << step;
     EXPECT_FALSE(restored.dennisDoorGlassObject->ActiveSelf()) << step;
   }
+}
+
+TEST_F(LeroyAndDennis, HisMotherClicksOnlyWhenSheCanShakeHerHeadAgain) {
+  StartFrom(&QVGameLoadSaveDebug::CreateDennisLeroySave);
+  PlayUntil(StoryId::Leroy, LeroyStep::Inside);
+  auto& mother = *OnHead<QVLeroyMotherInsidePastTapped>(StoryId::Leroy);
+  Audio::Get().TakeStartedEffects();
+  // The second tap falls inside the first one's head shake, and is not answered at all.
+  mother.Tapped();
+  mother.Tapped();
+  Wait(0.1F);
+  EXPECT_EQ(std::ranges::count(Audio::Get().TakeStartedEffects(), "Button Press 1"), 1);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ float Eased(Ease ease, float t) {
       return t * (2 - t);
     case Ease::InOutQuad:
       return t < 0.5F ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::InCirc:
+      return 1 - std::sqrt(1 - t * t);
   }
   return t;
 }

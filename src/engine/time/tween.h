@@ -7,7 +7,7 @@
 
 namespace ondrevo {
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad };
+enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCirc };
 
 /// The eased fraction for a fraction of the time, both from 0 to 1.
 float Eased(Ease ease, float t);

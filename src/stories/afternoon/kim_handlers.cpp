@@ -31,9 +31,11 @@ void QVKimYoungTapped::Tapped() {
 }
 
 void KimAtHome::Tapped() {
+  // While the girls still play below, the family at home has nothing to say, not even a click.
+  if (Step() == KimStep::Playing) return;
   if (Step() == KimStep::Fight && AreKimAndRoofAligned()) return GoUpToTheRoof();
   if (_click == Click::UnlessBusy && !IsReacting() && reactions.contains(Step())) PlaySound(kClickSound);
-  if (Step() != KimStep::Playing) React();
+  React();
 }
 
 void KimAtHome::GoUpToTheRoof() {

@@ -60,7 +60,7 @@ QVCarrieOutsideBarTapped::QVCarrieOutsideBarTapped() : StoryHandler(StoryId::Car
 
 void QVCarrieOutsideBarTapped::Tapped() {
   if (!carrieArtWindow->artIsReadyForCarrie) {
-    PlaySound(kClickSound);
+    if (!IsReacting()) PlaySound(kClickSound);
     React();
     return;
   }

@@ -35,7 +35,7 @@ class QVCarrieInsideBarTapped final : public StoryHandler, public TapHandler {
 };
 
 struct QVCarrieInsidePastTapped final : Reacting<StoryId::Carrie> {};
-struct QVCarrieInsidePresentTapped final : Reacting<StoryId::Carrie, Click::Always> {};
+struct QVCarrieInsidePresentTapped final : Reacting<StoryId::Carrie, Click::UnlessBusy> {};
 
 /// Carrie in front of the bar, who turns her head away until her painting lies at her feet, and then picks it up.
 class QVCarrieOutsideBarTapped final : public StoryHandler, public TapHandler {

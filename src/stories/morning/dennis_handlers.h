@@ -31,6 +31,6 @@ struct QVDennisInsidePastTapped final : ArrowHandler {
 struct QVDennisInsidePresentTapped final : Reacting<StoryId::Dennis> {};
 struct QVDennisMomInsidePastTapped final : Reacting<StoryId::Dennis> {};
 struct QVDennisPastDoneTapped final : Reacting<StoryId::Dennis> {};
-struct QVDennisPresentDoneTapped final : Reacting<StoryId::Dennis, Click::Always> {};
+struct QVDennisPresentDoneTapped final : Reacting<StoryId::Dennis, Click::UnlessBusy> {};
 
 }  // namespace ondrevo

@@ -30,4 +30,25 @@ class QVJohnFatherOutsideTapped final : public StoryHandler, public TapHandler {
 
 struct QVJohnFatherPresentDoneTapped final : Reacting<StoryId::JohnsFather> {};
 
+/// His parents' flat seen from the father's side, a twin of the boy's window that no tap of this scene reaches: the
+/// camera flies in while they argue, and the photograph of the quarrel follows.
+class QVJohnFatherWindowTapped final : public AdvancingHandler {
+ public:
+  QVJohnFatherWindowTapped() : AdvancingHandler(StoryId::JohnsFather, Refusal::Click) {}
+
+  /// Each may be left out, and then the scene plays without it.
+  Animator* johnFatherMomArguingAnimation = nullptr;
+  /// Has the trigger and the state "CameraMoveToJohnFatherPast".
+  Animator* cameraAnimation = nullptr;
+  Object* cameraForAnimationsHolder = nullptr;
+  Object* cameraForAnimations = nullptr;
+
+ private:
+  void PlayScene() override;
+  void FlyIn();
+};
+
+/// The father indoors in the past, with nothing to give; no tap of this scene reaches him either.
+struct QVJohnFatherInsidePastTapped final : Reacting<StoryId::JohnsFather> {};
+
 }  // namespace ondrevo

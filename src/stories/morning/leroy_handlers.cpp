@@ -43,7 +43,7 @@ void QVLeroyInsidePastTapped::Tapped(bool tappedFromArrow) {
 void QVLeroyLadderTapped::Tapped() {
   ladderDown = !ladderDown;
   tween::Cancel(*ladderObject);
-  tween::MoveLocalY(*ladderObject, ladderDown ? 1 : 2.7F, 1).With(Ease::InQuad);
+  tween::MoveLocalY(*ladderObject, ladderDown ? 1 : 2.7F, 1).With(Ease::InCirc);
 }
 
 }  // namespace ondrevo

@@ -41,9 +41,9 @@ class QVLeroyLadderTapped final : public Component, public TapHandler {
   void Tapped() override;
 };
 
-struct QVLeroyMotherInsidePastTapped final : Reacting<StoryId::Leroy, Click::Always> {};
-struct QVLeroyOutsidePresentTapped final : Reacting<StoryId::Leroy, Click::Always> {};
-struct QVLeroyPastDoneTapped final : Reacting<StoryId::Leroy, Click::Always> {};
-struct QVLeroyPresentDoneTapped final : Reacting<StoryId::Leroy, Click::Always> {};
+struct QVLeroyMotherInsidePastTapped final : Reacting<StoryId::Leroy, Click::UnlessBusy> {};
+struct QVLeroyOutsidePresentTapped final : Reacting<StoryId::Leroy, Click::UnlessBusy> {};
+struct QVLeroyPastDoneTapped final : Reacting<StoryId::Leroy, Click::UnlessBusy> {};
+struct QVLeroyPresentDoneTapped final : Reacting<StoryId::Leroy, Click::UnlessBusy> {};
 
 }  // namespace ondrevo

@@ -340,7 +340,8 @@ void LendToTheEnding(Scene& scene, const std::vector<Object*>& onHisStool) {
 void StageJohn(Scene& scene) {
   const StoryStage father(scene, StoryId::JohnsFather);
   const StoryStage john(scene, StoryId::John);
-  father.Add<QVStory5OnEnd, QVStory5Depends, QVJohnFatherOutsideTapped, QVJohnFatherPresentDoneTapped>();
+  father.Add<QVStory5OnEnd, QVStory5Depends, QVJohnFatherOutsideTapped, QVJohnFatherPresentDoneTapped,
+             QVJohnFatherInsidePastTapped>();
   john.Add<QVStory6OnEnd, QVStory6Depends, QVJohnInsidePastTapped, QVJohnInsidePresentTapped,
            QVJohnMotherInsidePastTapped, QVJohnMotherInsidePresentTapped, QVJohnPresentDoneTapped>();
   father.Finish<QVJohnFatherStoryFinished>();
@@ -348,6 +349,8 @@ void StageJohn(Scene& scene) {
   auto& johnScript = john.Need<QVStory6OnStart>();
   ConnectLights(scene, johnScript);
   StageFlat(john, johnScript);
+  // Watched as the boy's window is; no tap reaches it.
+  father.Need<QVJohnFatherWindowTapped>().cameraTarget = john.Need<QVJohnWindowTapped>().cameraTarget;
   StageBedroom(john, johnScript);
   const std::vector<Object*> onHisStool = StageBar(father, john, fatherScript);
   StageLookIns(john);
