@@ -3,6 +3,11 @@
 #include "world/kit/shapes.h"
 #include "world/people/dog.h"
 #include "world/people/figure.h"
+#include "world/props/appliances.h"
+#include "world/props/beds.h"
+#include "world/props/seating.h"
+#include "world/props/small_things.h"
+#include "world/props/studio.h"
 
 namespace ondrevo {
 namespace {
@@ -27,24 +32,51 @@ void ShowCast(Gallery& gallery, float yaw) {
 const Sheet kCast("cast", [](Gallery& gallery) { ShowCast(gallery, 250); });
 const Sheet kCastFromBehind("cast-behind", [](Gallery& gallery) { ShowCast(gallery, 140); });
 
-enum class Setting { Bare, Table, Rail, Bed, Ledge, Couple };
+/// Meal, Desk and Worktop are a table or top with what the hands are busy with on it.
+enum class Setting { Bare, Table, Rail, Bed, Ledge, Couple, Meal, Desk, Worktop, Easel };
+
+/// Something put in the hands of a motion that brings no prop of its own.
+struct Handed {
+  Hand hand = Hand::Both;
+  Model (*model)() = nullptr;
+};
 
 struct Study {
   const char* name;
   Motion motion;
   Setting setting = Setting::Bare;
+  Handed handed{};
 };
 
 Model Furniture(const Study& study) {
-  const Model chair = BoxBetween({-0.22F, 0, -0.22F}, {0.22F, kSeatHeight, 0.22F}, palette::Oak) +
-                      BoxBetween({-0.22F, 0, -0.28F}, {0.22F, 0.9F, -0.23F}, palette::Oak);
+  const Model chair = props::Chair();
+  const Model table = chair + Box({0.7F, 0.04F, 0.5F}, palette::Pine).At(0, kTableHeight - 0.04F, 0.5F) +
+                      Box({0.045F, kTableHeight - 0.04F, 0.045F}, palette::Pine)
+                          .At(0.31F, 0, 0.29F)
+                          .MirroredX()
+                          .Repeated(2, {0, 0, 0.42F});
+  // Posts under the rail and the worktop, so that neither floats.
+  const Model rail = Box({0.05F, 0.95F, 0.05F}, palette::Oak).At(-0.3F, 0, 0.4F).MirroredX();
   switch (study.setting) {
     case Setting::Table:
-      return chair + Box({0.7F, 0.04F, 0.5F}, palette::Pine).At(0, kTableHeight - 0.04F, 0.5F);
+      return table;
+    case Setting::Meal:
+      return table +
+             (props::Plate(palette::White, 0.1F) + Sphere(0.035F, palette::Ochre, 5).At(0.02F, 0.012F, 0))
+                 .At(0.12F, kTableHeight, 0.42F) +
+             props::Cup(palette::Sky).At(-0.18F, kTableHeight, 0.5F);
+    case Setting::Desk:
+      return table + props::Typewriter().Turned(180).At(0, kTableHeight, 0.55F);
+    case Setting::Worktop:
+      return rail + Box({0.7F, 0.05F, 0.24F}, palette::Pine).At(0, 0.95F, 0.42F) +
+             Box({0.3F, 0.02F, 0.18F}, palette::Oak).At(0.06F, 1.0F, 0.42F) +
+             Sphere(0.042F, palette::Red, 6).At(0.14F, 1.06F, 0.44F);
+    case Setting::Easel:
+      return props::Easel(props::StretchedCanvas(props::Motif::Orchard)).Turned(180).At(0, 0, 0.65F);
     case Setting::Rail:
-      return Box({0.7F, 0.05F, 0.2F}, palette::Pine).At(0, 0.95F, 0.4F);
+      return rail + Box({0.7F, 0.05F, 0.2F}, palette::Pine).At(0, 0.95F, 0.4F);
     case Setting::Bed:
-      return Box({0.8F, kBedHeight, 1.9F}, palette::Linen);
+      return props::Bed();
     case Setting::Ledge:
       return Box({0.7F, kBedHeight, 0.5F}, palette::Stone);
     default:
@@ -65,9 +97,16 @@ void ShowMotions(Gallery& gallery, const std::vector<Study>& studies) {
     gallery.Studio([&](Scene& scene) {
       const auto stage = [&](Character who, float x, float yaw) {
         Place(scene.Root(), "Furniture", Furniture(study), {x, 0, 0}, yaw);
-        AddFigure(scene.Root(), who, {x, 0, 0}, yaw).Idle(study.motion.InStep());
+        Figure& figure = AddFigure(scene.Root(), who, {x, 0, 0}, yaw).Idle(study.motion.InStep());
+        if (study.handed.model) figure.Hold(study.handed.hand, CachedMesh(study.name, study.handed.model));
       };
       const bool couple = study.setting == Setting::Couple;
+      if (study.setting == Setting::Easel) {
+        // Side on, so that the easels hide neither.
+        stage(man, -0.95F, 95);
+        stage(other, 0.25F, 95);
+        return;
+      }
       stage(man, couple ? -kEmbraceDistance / 2 : -0.5F, couple ? 90 : 150);
       stage(couple ? Past(Who::JimsWife) : other, couple ? kEmbraceDistance / 2 : 0.6F, couple ? 270 : 235);
     });
@@ -95,11 +134,12 @@ const Sheet kInAction("poses-in-action", [](Gallery& gallery) {
       {"Walk", Walk()}, {"Trudge", Trudge()}, {"WalkWithCane", WalkWithCane()}, {"Run", Run()}, {"Climb", Climb()},
       {"Jump", Jump()}, {"Dance", Dance()}, {"Jam", Jam()}, {"PlayGuitar", PlayGuitar()},
       {"Hug", Hug(), Setting::Couple}, {"Kiss", Kiss(), Setting::Couple},
-      {"DanceTogether", DanceTogether(), Setting::Couple}, {"HoldHands", HoldHands()}, {"Hold", Hold()},
-      {"Offer", Offer()}, {"Carry", Carry()}, {"Read", Read().Sitting()}, {"ReadNewspaper", ReadNewspaper()},
-      {"LookAtPhoto", LookAtPhoto()}, {"Drink", Drink().Faster(4)}, {"Toast", Toast()}, {"Eat", Eat(), Setting::Table},
-      {"Smoke", Smoke()}, {"Paint", Paint()}, {"Type", Type(), Setting::Table}, {"Phone", Phone()}, {"Text", Text()},
-      {"WaterPlants", WaterPlants()}, {"FlyToyPlane", FlyToyPlane()}, {"Work", Work(1), Setting::Rail}});
+      {"DanceTogether", DanceTogether(), Setting::Couple}, {"HoldHands", HoldHands()},
+      {"Hold", Hold(), Setting::Bare, {Hand::Both, [] { return props::Cake(); }}},
+      {"Offer", Offer(), Setting::Bare, {Hand::Right, [] { return props::Cup(palette::Coral); }}}, {"Carry", Carry()}, {"Read", Read().Sitting()}, {"ReadNewspaper", ReadNewspaper()},
+      {"LookAtPhoto", LookAtPhoto()}, {"Drink", Drink().Faster(4)}, {"Toast", Toast()}, {"Eat", Eat(), Setting::Meal},
+      {"Smoke", Smoke()}, {"Paint", Paint(), Setting::Easel}, {"Type", Type(), Setting::Desk}, {"Phone", Phone()}, {"Text", Text()},
+      {"WaterPlants", WaterPlants()}, {"FlyToyPlane", FlyToyPlane()}, {"Work", Work(1), Setting::Worktop}});
 });
 
 const Sheet kOfFeeling("poses-of-feeling", [](Gallery& gallery) {

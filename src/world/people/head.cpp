@@ -173,7 +173,12 @@ Model HeadModel(const Look& look, float vivid) {
       covered && look.hair == Hair::Short ? Shell(kShort, look.hairColor) : HairModel(look.hair, look.hairColor);
   Model head = FaceModel(look.skin) + hair.Shaded(0.2F) + WhiskersModel(look.whiskers, look.hairColor);
   if (look.glasses) head += GlassesModel();
-  for (const Worn& mark : look.marks) head += HatModel(mark.garment, mark.color).Vivid(vivid);
+  for (const Worn& mark : look.marks) {
+    Model hat = HatModel(mark.garment, mark.color);
+    // Headphones are shaped for an afro; on any other hair the band comes down to sit on it.
+    if (mark.garment == Garment::Headphones && look.hair != Hair::Afro) hat = hat.Scaled({0.93F, 0.8F, 1});
+    head += hat.Vivid(vivid);
+  }
   return head;
 }
 
