@@ -143,6 +143,14 @@ void Grow(Who who, Look& look) {
       look.shortSleeves = false;
       look.marks[1] = {Shawl, Cream};
       break;
+    case Who::Dennis:
+      look.whiskers = Whiskers::Moustache;
+      break;
+    case Who::JacksGirlfriend:
+      // Her headscarf hides the grey.
+      look.glasses = true;
+      look.shortSleeves = false;
+      break;
     case Who::Jess:
       look.hair = Bob;
       look.hairColor = Mix(look.hairColor, Silver, 0.55F);
@@ -198,8 +206,11 @@ Physique PhysiqueOf(Character character) {
       {0.94F, 0.97F, 1.08F, 0.97F, 1.07F, 1.02F, 0.97F, 17},
   };
   Physique physique = kAges[int(character.age)];
-  // Those two stand tall in the past, and the years show most in their backs.
-  if (character.age == Old && (character.who == Who::May || character.who == Who::Hussy)) physique.stoop += 9;
+  // They stand tall in the past, and the years show most in their backs.
+  if (character.age == Old &&
+      (character.who == Who::May || character.who == Who::Hussy || character.who == Who::JacksGirlfriend)) {
+    physique.stoop += 9;
+  }
   const Physique& build = kBuilds[int(LookOf(character).build)];
   for (const auto part : {&Physique::legs, &Physique::trunk, &Physique::head, &Physique::shoulders, &Physique::waist,
                           &Physique::hips, &Physique::limbs}) {
