@@ -47,7 +47,7 @@ struct Member {
 const Member kCast[] = {
   {"Jim", Adult, Old, {Lanky, SkinFair, Receding, kBrown, Steel, Trousers, Slate,
                        {{{Scarf, kScarlet}}}, Whiskers::Moustache}},
-  {"Jim's Wife", Adult, Old, {Slight, SkinPale, Long, kAuburn, Cream, Skirt, Linen,
+  {"Jim's Wife", Adult, Old, {Slight, SkinPale, Long, kAuburn, Rose, Skirt, Rose,
                               {{{SunHat, kCornflower}}}, Whiskers::None, false, true}},
   {"Leroy", Teen, Adult, {Lanky, kSkinDeep, Afro, kBlack, White, Trousers, Denim,
                           {{{Jacket, kTangerine}, {Headphones, kTangerine}}}}},
