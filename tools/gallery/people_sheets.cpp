@@ -32,8 +32,14 @@ void ShowCast(Gallery& gallery, float yaw) {
 const Sheet kCast("cast", [](Gallery& gallery) { ShowCast(gallery, 250); });
 const Sheet kCastFromBehind("cast-behind", [](Gallery& gallery) { ShowCast(gallery, 140); });
 
-/// Meal, Desk and Worktop are a table or top with what the hands are busy with on it.
-enum class Setting { Bare, Table, Rail, Bed, Ledge, Couple, Meal, Desk, Worktop, Easel };
+/// Meal, Desk and Worktop are a table or top with what the hands are busy with on it; a door and a pane are ahead,
+/// a wall behind.
+enum class Setting { Bare, Table, Rail, Bed, Ledge, Couple, Meal, Desk, Worktop, Easel, Door, Pane, Wall };
+
+/// Whatever stands ahead of them is seen from the side, so that it hides nobody.
+bool SideOn(Setting setting) {
+  return setting == Setting::Easel || setting == Setting::Door || setting == Setting::Pane;
+}
 
 /// Something put in the hands of a motion that brings no prop of its own.
 struct Handed {
@@ -73,6 +79,19 @@ Model Furniture(const Study& study) {
              Sphere(0.042F, palette::Red, 6).At(0.14F, 1.06F, 0.44F);
     case Setting::Easel:
       return props::Easel(props::StretchedCanvas(props::Motif::Orchard)).Turned(180).At(0, 0, 0.65F);
+    case Setting::Door:
+      return Box({0.8F, 2, 0.05F}, palette::Teak).At(0, 0, 0.425F) +
+             Sphere(0.03F, palette::Brass, 5).At(-0.3F, 1, 0.39F) +
+             Box({0.08F, 2.08F, 0.1F}, palette::Cream).At(0.44F, 0, 0.43F).MirroredX() +
+             Box({0.96F, 0.08F, 0.1F}, palette::Cream).At(0, 2, 0.43F);
+    case Setting::Pane:
+      return Box({0.9F, 0.6F, 0.1F}, palette::Cream).At(0, 0, 0.46F) +
+             Box({0.9F, 0.05F, 0.16F}, palette::White).At(0, 0.6F, 0.44F) +
+             Box({0.06F, 1.2F, 0.08F}, palette::White).At(0.42F, 0.65F, 0.44F).MirroredX() +
+             Box({0.9F, 0.06F, 0.08F}, palette::White).At(0, 1.85F, 0.44F) +
+             Quad({0.78F, 1.2F}, palette::Glass).TwoSided().At(0, 1.25F, 0.42F);
+    case Setting::Wall:
+      return Box({1.1F, 2, 0.1F}, palette::Cream).At(0, 0, -0.3F);
     case Setting::Rail:
       return rail + Box({0.7F, 0.05F, 0.2F}, palette::Pine).At(0, 0.95F, 0.4F);
     case Setting::Bed:
@@ -101,7 +120,7 @@ void ShowMotions(Gallery& gallery, const std::vector<Study>& studies) {
         if (study.handed.model) figure.Hold(study.handed.hand, CachedMesh(study.name, study.handed.model));
       };
       const bool couple = study.setting == Setting::Couple;
-      if (study.setting == Setting::Easel) {
+      if (SideOn(study.setting)) {
         // Side on, so that the easels hide neither.
         stage(man, -0.95F, 95);
         stage(other, 0.25F, 95);
@@ -121,7 +140,7 @@ const Sheet kAtRest("poses-at-rest", [](Gallery& gallery) {
       {"Stand", Stand()}, {"ArmsFolded", ArmsFolded()}, {"HandsOnHips", HandsOnHips()},
       {"HandsBehindBack", HandsBehindBack()}, {"Sad", Sad()}, {"Bored", Bored()}, {"Think", Think()},
       {"LookUp", LookUp()}, {"LookDown", LookDown()}, {"LookOut", LookOut()}, {"Lean", Lean(), Setting::Rail},
-      {"LeanBack", LeanBack()}, {"HandOnWindow", HandOnWindow()}, {"Sit", Sit()}, {"Lounge", Lounge()},
+      {"LeanBack", LeanBack(), Setting::Wall}, {"HandOnWindow", HandOnWindow(), Setting::Pane}, {"Sit", Sit()}, {"Lounge", Lounge()},
       {"Slump", Slump()}, {"HeadInHands", HeadInHands()}, {"SitAtTable", SitAtTable(), Setting::Table},
       {"SlumpOnTable", SlumpOnTable(), Setting::Table}, {"SitOnEdge", SitOnEdge(kBedHeight), Setting::Ledge},
       {"SitOnFloor", SitOnFloor()}, {"HugKnees", HugKnees()}, {"Kneel", Kneel()}, {"Propose", Propose()},
@@ -147,7 +166,7 @@ const Sheet kOfFeeling("poses-of-feeling", [](Gallery& gallery) {
       {"Talk", Talk()}, {"Explain", Explain()}, {"Listen", Listen()}, {"Nod", Nod()}, {"ShakeHead", ShakeHead()},
       {"Laugh", Laugh()}, {"Cry", Cry()}, {"Shrug", Shrug()}, {"Startled", Startled()}, {"Cheer", Cheer()},
       {"Clap", Clap()}, {"Wave", Wave()}, {"Point", Point()}, {"Scold", Scold()}, {"Argue", Argue()},
-      {"Strike", Strike()}, {"Cower", Cower()}, {"CoverEars", CoverEars()}, {"Knock", Knock()},
+      {"Strike", Strike()}, {"Cower", Cower()}, {"CoverEars", CoverEars()}, {"Knock", Knock(), Setting::Door},
       {"ReachOut", ReachOut()}});
 });
 // clang-format on
