@@ -176,7 +176,7 @@ Model HeadModel(const Look& look, float vivid) {
   for (const Worn& mark : look.marks) {
     Model hat = HatModel(mark.garment, mark.color);
     // Headphones are shaped for an afro; on any other hair the band comes down to sit on it.
-    if (mark.garment == Garment::Headphones && look.hair != Hair::Afro) hat = hat.Scaled({0.93F, 0.8F, 1});
+    if (mark.garment == Garment::Headphones && look.hair != Hair::Afro) hat = hat.Scaled({0.93F, 0.76F, 1});
     head += hat.Vivid(vivid);
   }
   return head;
