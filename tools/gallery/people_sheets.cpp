@@ -56,9 +56,10 @@ struct Study {
 
 Model Furniture(const Study& study) {
   const Model chair = props::Chair();
-  const Model table = chair + Box({0.7F, 0.04F, 0.5F}, palette::Pine).At(0, kTableHeight - 0.04F, 0.5F) +
+  // Narrow enough that the two in a picture stay apart.
+  const Model table = chair + Box({0.56F, 0.04F, 0.5F}, palette::Pine).At(0, kTableHeight - 0.04F, 0.5F) +
                       Box({0.045F, kTableHeight - 0.04F, 0.045F}, palette::Pine)
-                          .At(0.31F, 0, 0.29F)
+                          .At(0.24F, 0, 0.29F)
                           .MirroredX()
                           .Repeated(2, {0, 0, 0.42F});
   // Posts under the rail and the worktop, so that neither floats.
@@ -126,8 +127,11 @@ void ShowMotions(Gallery& gallery, const std::vector<Study>& studies) {
         stage(other, 0.25F, 95);
         return;
       }
-      stage(man, couple ? -kEmbraceDistance / 2 : -0.5F, couple ? 90 : 150);
-      stage(couple ? Past(Who::JimsWife) : other, couple ? kEmbraceDistance / 2 : 0.6F, couple ? 270 : 235);
+      const bool tabled =
+          study.setting == Setting::Table || study.setting == Setting::Meal || study.setting == Setting::Desk;
+      const float apart = tabled ? 0.12F : 0;
+      stage(man, couple ? -kEmbraceDistance / 2 : -0.5F - apart, couple ? 90 : 150);
+      stage(couple ? Past(Who::JimsWife) : other, couple ? kEmbraceDistance / 2 : 0.6F + apart, couple ? 270 : 235);
     });
     gallery.Run(1);
     gallery.Shoot(study.name, View::Around({0, 0.9F, 0}, 4.3F, 0, 10));
