@@ -63,7 +63,7 @@ Model Furniture(const Study& study) {
                           .MirroredX()
                           .Repeated(2, {0, 0, 0.42F});
   // Posts under the rail and the worktop, so that neither floats.
-  const Model rail = Box({0.05F, 0.95F, 0.05F}, palette::Oak).At(-0.3F, 0, 0.4F).MirroredX();
+  const Model rail = Box({0.05F, 0.95F, 0.05F}, palette::Oak).At(-0.24F, 0, 0.4F).MirroredX();
   switch (study.setting) {
     case Setting::Table:
       return table;
@@ -75,7 +75,7 @@ Model Furniture(const Study& study) {
     case Setting::Desk:
       return table + props::Typewriter().Turned(180).At(0, kTableHeight, 0.55F);
     case Setting::Worktop:
-      return rail + Box({0.7F, 0.05F, 0.24F}, palette::Pine).At(0, 0.95F, 0.42F) +
+      return rail + Box({0.56F, 0.05F, 0.24F}, palette::Pine).At(0, 0.95F, 0.42F) +
              Box({0.3F, 0.02F, 0.18F}, palette::Oak).At(0.06F, 1.0F, 0.42F) +
              Sphere(0.042F, palette::Red, 6).At(0.14F, 1.06F, 0.44F);
     case Setting::Easel:
@@ -94,7 +94,7 @@ Model Furniture(const Study& study) {
     case Setting::Wall:
       return Box({1.1F, 2, 0.1F}, palette::Cream).At(0, 0, -0.3F);
     case Setting::Rail:
-      return rail + Box({0.7F, 0.05F, 0.2F}, palette::Pine).At(0, 0.95F, 0.4F);
+      return rail + Box({0.56F, 0.05F, 0.2F}, palette::Pine).At(0, 0.95F, 0.4F);
     case Setting::Bed:
       return props::Bed();
     case Setting::Ledge:
@@ -127,9 +127,10 @@ void ShowMotions(Gallery& gallery, const std::vector<Study>& studies) {
         stage(other, 0.25F, 95);
         return;
       }
-      const bool tabled =
-          study.setting == Setting::Table || study.setting == Setting::Meal || study.setting == Setting::Desk;
-      const float apart = tabled ? 0.12F : 0;
+      const bool furnished = study.setting == Setting::Table || study.setting == Setting::Meal ||
+                             study.setting == Setting::Desk || study.setting == Setting::Worktop ||
+                             study.setting == Setting::Rail;
+      const float apart = furnished ? 0.12F : 0;
       stage(man, couple ? -kEmbraceDistance / 2 : -0.5F - apart, couple ? 90 : 150);
       stage(couple ? Past(Who::JimsWife) : other, couple ? kEmbraceDistance / 2 : 0.6F + apart, couple ? 270 : 235);
     });
