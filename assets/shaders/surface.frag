@@ -141,7 +141,10 @@ void main() {
   glow *= 1.0 - haze;
 #endif
 
-  float past = step(0.001, world.z + uDrain.y * 1000.0);
+  // The plane is crisp about the building, and what lies on it stays in the present; far out, on hills, clouds and
+  // the sky, it fades over a few degrees, so that it shows as a change of air rather than a band.
+  float blur = max((length(world.xz) - 110.0) * 0.22, 0.001);
+  float past = smoothstep(-blur, blur, world.z + uDrain.y * 1000.0 - 0.001);
   // Lamplight keeps a memory of its amber.
   color = mix(color, Drained(color), past * uDrain.x * (1.0 - max(vWorldVivid.w, 0.3 * glow)));
 

@@ -90,6 +90,25 @@ TEST_F(People, NobodyOfTheCastWearsAnotherOnesMarks) {
   }
 }
 
+TEST_F(People, TheGrownUpsOfThePastLookOlderInThePresentInMoreWaysThanOne) {
+  // Grey hair alone is lost at the size people are seen, or under a hat.
+  for (int i = 0; i < int(Who::Stranger); ++i) {
+    const Who who = Who(i);
+    const Character then = Past(who);
+    const Character now = Present(who);
+    if (then.age < Age::Adult || now.age == then.age) continue;
+    const Look young = LookOf(then);
+    const Look old = LookOf(now);
+    const int changes =
+        int(young.hair != old.hair) + int(glm::distance(Vec3(young.hairColor), Vec3(old.hairColor)) > 0.1F) +
+        int(young.whiskers != old.whiskers) + int(young.glasses != old.glasses) + int(young.top != old.top) +
+        int(young.bottom != old.bottom) + int(std::abs(PhysiqueOf(then).stoop - PhysiqueOf(now).stoop) > 5);
+    EXPECT_GE(changes, 2) << NameOf(who);
+    EXPECT_EQ(young.marks.front().garment, old.marks.front().garment) << NameOf(who);
+    EXPECT_EQ(young.marks.front().color, old.marks.front().color) << NameOf(who);
+  }
+}
+
 TEST_F(People, AFootThatIsDownDoesNotSlip) {
   for (const float speed : {0.5F, 1.3F}) {
     Figure& child = AddFigure(scene.Root(), Past(Who::Kim));

@@ -47,7 +47,7 @@ struct Member {
 const Member kCast[] = {
   {"Jim", Adult, Old, {Lanky, SkinFair, Receding, kBrown, Steel, Trousers, Slate,
                        {{{Scarf, kScarlet}}}, Whiskers::Moustache}},
-  {"Jim's Wife", Adult, Old, {Slight, SkinPale, Long, kAuburn, Cream, Skirt, Linen,
+  {"Jim's Wife", Adult, Old, {Slight, SkinPale, Long, kAuburn, Rose, Skirt, Rose,
                               {{{SunHat, kCornflower}}}, Whiskers::None, false, true}},
   {"Leroy", Teen, Adult, {Lanky, kSkinDeep, Afro, kBlack, White, Trousers, Denim,
                           {{{Jacket, kTangerine}, {Headphones, kTangerine}}}}},
@@ -120,6 +120,48 @@ static_assert(std::size(kCast) == size_t(Who::Stranger));
 
 Character Stranger(int number) { return {Who::Stranger, kStrangers[number].past, number}; }
 
+/// What the years have done to those whom grey hair alone would not show older, once they are past their age in the
+/// past half. Their marks stay as they were.
+void Grow(Who who, Look& look) {
+  switch (who) {
+    case Who::Leroy:
+      // The boy's afro is cropped, he has grown a beard, and he wears the grey and black of a working man.
+      look.hair = Short;
+      look.whiskers = Whiskers::Beard;
+      look.top = Slate;
+      look.bottom = Charcoal;
+      break;
+    case Who::May:
+      look.hair = Long;
+      look.glasses = true;
+      look.bottom = Plum;
+      break;
+    case Who::Hussy:
+      // The dye has given way to a rinse, and a shawl keeps off the cold.
+      look.hairColor = Rgb(0xd8d4ec);
+      look.glasses = true;
+      look.shortSleeves = false;
+      look.marks[1] = {Shawl, Cream};
+      break;
+    case Who::Dennis:
+      look.whiskers = Whiskers::Moustache;
+      break;
+    case Who::JacksGirlfriend:
+      // Her headscarf hides the grey.
+      look.glasses = true;
+      look.shortSleeves = false;
+      break;
+    case Who::Jess:
+      look.hair = Bob;
+      look.hairColor = Mix(look.hairColor, Silver, 0.55F);
+      look.glasses = true;
+      look.top = Rust;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 Character Past(Who who) { return who == Who::Stranger ? PastStranger(0) : Character{who, kCast[int(who)].past}; }
@@ -141,6 +183,7 @@ Look LookOf(Character character) {
     look.whiskers = Whiskers::None;
     if (look.hair == Receding) look.hair = Short;
   }
+  if (character.who != Who::Stranger && character.age > kCast[int(character.who)].past) Grow(character.who, look);
   return look;
 }
 
@@ -163,6 +206,11 @@ Physique PhysiqueOf(Character character) {
       {0.94F, 0.97F, 1.08F, 0.97F, 1.07F, 1.02F, 0.97F, 17},
   };
   Physique physique = kAges[int(character.age)];
+  // They stand tall in the past, and the years show most in their backs.
+  if (character.age == Old &&
+      (character.who == Who::May || character.who == Who::Hussy || character.who == Who::JacksGirlfriend)) {
+    physique.stoop += 9;
+  }
   const Physique& build = kBuilds[int(LookOf(character).build)];
   for (const auto part : {&Physique::legs, &Physique::trunk, &Physique::head, &Physique::shoulders, &Physique::waist,
                           &Physique::hips, &Physique::limbs}) {

@@ -101,8 +101,10 @@ Model WhiskersModel(Whiskers whiskers, Color color) {
   return Ellipsoid({0.04F, 0.02F, 0.022F}, color, 5).Rolled(-20).At(0.033F, -0.068F, 0.13F).MirroredX();
 }
 
-Model GlassesModel() {
-  const Model rim = Torus(0.04F, 0.007F, palette::Ebony, 8, 3) + Disc(0.038F, palette::Ice, 8).Pitched(-90);
+/// The lenses take the colour of the face behind them, with a sheen, so that they do not stare like eyes.
+Model GlassesModel(Color skin) {
+  const Model rim =
+      Torus(0.04F, 0.007F, palette::Ebony, 8, 3) + Disc(0.038F, Mix(skin, palette::Ice, 0.45F), 8).Pitched(-90);
   return rim.Pitched(90).Turned(14).At(0.054F, 0.012F, 0.138F).MirroredX();
 }
 
@@ -172,8 +174,13 @@ Model HeadModel(const Look& look, float vivid) {
   const Model hair =
       covered && look.hair == Hair::Short ? Shell(kShort, look.hairColor) : HairModel(look.hair, look.hairColor);
   Model head = FaceModel(look.skin) + hair.Shaded(0.2F) + WhiskersModel(look.whiskers, look.hairColor);
-  if (look.glasses) head += GlassesModel();
-  for (const Worn& mark : look.marks) head += HatModel(mark.garment, mark.color).Vivid(vivid);
+  if (look.glasses) head += GlassesModel(look.skin);
+  for (const Worn& mark : look.marks) {
+    Model hat = HatModel(mark.garment, mark.color);
+    // Headphones are shaped for an afro; on any other hair the band comes down to sit on it.
+    if (mark.garment == Garment::Headphones && look.hair != Hair::Afro) hat = hat.Scaled({0.93F, 0.76F, 1});
+    head += hat.Vivid(vivid);
+  }
   return head;
 }
 

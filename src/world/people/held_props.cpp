@@ -71,8 +71,9 @@ Model PropModel(Prop prop) {
     case Prop::Fork:
       return Rod({0, 0, 0}, {-0.1F, 0, 0.09F}, 0.008F, Silver);
     case Prop::Cigarette:
-      return Rod({0, 0.03F, 0}, {0, 0.05F, 0.11F}, 0.008F, White) +
-             Sphere(0.012F, Flame, 4).At(0, 0.05F, 0.11F).Vivid();
+      // A touch thick, so that it reads at the size people are seen.
+      return Rod({0, 0.03F, 0}, {0, 0.05F, 0.12F}, 0.011F, White) +
+             Sphere(0.015F, Flame, 4).At(0, 0.05F, 0.12F).Vivid();
     case Prop::Brush:
       return Rod({0, -0.02F, -0.06F}, {0, 0.06F, 0.17F}, 0.008F, Pine) +
              Ellipsoid({0.015F, 0.015F, 0.035F}, Red, 4).At(0, 0.065F, 0.19F);
