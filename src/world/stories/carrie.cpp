@@ -98,8 +98,16 @@ QVWindowFanTapped& AddFan() {
   Animator& spin = fan.Add<Animator>();
   spin.AddState("Spin", Clip().Turn(blades, {{0, {0, 0, 0}}, {0.15F, {0, 0, 120}}, {0.3F, {0, 0, 240}}}).Loop());
   control.fanAnimator = spin;
-  ParticleSystem& wind = effects::Wind(fan, {0, 0.45F, 0.15F}, 3.5F);
+  ParticleSystem& wind = effects::Wind(fan, {0, 0.45F, 0.15F}, 4.2F);
   wind.GetObject().SetLocalEuler({8, 0, 0});
+  // Its draught is the clue to her puzzle, so it is drawn bolder than a breeze, and keeps a cold tint in the past,
+  // where white streaks would vanish against the pale stone.
+  wind.rate = 22;
+  wind.startSize = 0.05F;
+  wind.endSize = 0.09F;
+  wind.stretch = 0.45F;
+  wind.startColor = wind.endColor = Rgb(0xd4ecfa, 0.95F);
+  wind.material.SetKeyword("_KEEPS_COLOR", true);
   control.windParticles = wind.GetObject();
   return control;
 }
@@ -289,7 +297,7 @@ void FramePhotos(Scene& scene) {
                    {.sceneHolder = &youngAtBar, .floors = {0, 0, 0, 0, 0, 3}});
 
   // The clue: from the pavement before the bar, her window, the fan and the bar's side all in one line.
-  const Framing line{{13, 1.3F, 3.8F}, {4, 3.5F, 0.1F}, 50};
+  const Framing line{{12.5F, 1.5F, 1.6F}, {4, 3.65F, 0.2F}, 55};
   FramePair(scene, "7-2", Quarter::Bar, line);
   Object& youngOutside = kBarThen.Root().AddChild("Photograph 7-2-0");
   Figure& young = AddFigure(youngOutside, Past(Who::Carrie), kOutsideBar.position, kOutsideBar.yaw)
