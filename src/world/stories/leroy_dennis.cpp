@@ -96,7 +96,7 @@ Object& Notes(Object& parent, Vec3 position, float rise = 2.2F) {
 /// a photograph taken at once, sees it reach the balcony two storeys up, and not only the boom box.
 void FillColumn(Object& notes, float rise) {
   // They drift up slowly for as long as the stream from the box takes to reach the top, and no higher than it.
-  constexpr float kDrift = 2;
+  constexpr float kDrift = 0.6F;
   constexpr float kStreamSpeed = 0.8F;
   const float lifetime = rise / kStreamSpeed;
   ParticleSystem& column = effects::MusicNotes(notes, {0, (rise - kDrift) / 2, 0}, rise);
