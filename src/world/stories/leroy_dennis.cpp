@@ -128,7 +128,7 @@ MeshRef LeroysBeanbag() {
   return CachedMesh("leroy's beanbag", [] { return Beanbag(Ochre); });
 }
 
-Model Cable(const std::vector<Vec3>& path) { return Tube(path, 0.035F, Charcoal, 6); }
+Model Cable(const std::vector<Vec3>& path) { return Tube(path, 0.05F, Charcoal, 8); }
 
 /// The yellow box's cable up the ground floor, and Leroy's down from his balcony. They meet when his floor stands a
 /// quarter turn behind the ground floor's.
