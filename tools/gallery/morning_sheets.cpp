@@ -28,7 +28,7 @@ const Sheet kBalconies("morning-alignments-leroy", [](Gallery& gallery) {
   const auto balconies = [](int leroy, int dennis) {
     return Alignment{fmt::format("Leroy's floor at {}, Dennis's at {}", leroy, dennis),
                      {{kLeroysFloor, leroy}, {kGroundFloor, (leroy + 3) % 4}, {kDennisFloor, dennis}},
-                     BaseHeight(Quarter::Leroy) + 2.5F,
+                     BaseHeight(Quarter::Leroy) + 3.8F,
                      float(Bearing(Quarter::Leroy, Face::Left, leroy))};
   };
   const auto cables = [](int leroy) {
@@ -50,9 +50,12 @@ const Sheet kWindowOverTheBar("morning-alignments-john", [](Gallery& gallery) {
         },
         "john");
   });
+  // Both faces look towards bearing 0. A screen holds two and a half storeys, so the player sees the window, then the
+  // bar below it.
   ShootAlignments(gallery, player,
-                  {{"John's window over the bar", {{2, 1}, {kGroundFloor, 1}}, 5.5F, 0},
-                   {"the same, from the corner", {}, 5.5F, 20}});
+                  {{"John's window over the bar: the window", {{2, 1}, {kGroundFloor, 1}}, 9, 0},
+                   {"the bar below it", {}, 1.5F, 0},
+                   {"the two from the corner", {}, 5, 25}});
 });
 
 struct Room {

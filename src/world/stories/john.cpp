@@ -230,8 +230,9 @@ std::vector<Object*> StageBar(const StoryStage& father, const StoryStage& john, 
                 spots::ground_floor::OutOfTheBarDoor(kFatherOnStool.position, kFatherOutside.position),
                 "johns father bar present"});
 
+  // Out in front, he glances up over his right shoulder, where his son's window is when the floors agree.
   const StepStage outside = father.Step(FatherStep::Outside).OpenWindows();
-  outside.Person(Who::JohnsFather, kBarNow, kFatherOutside, motion::Smoke().Looking(0, -20))
+  outside.Person(Who::JohnsFather, kBarNow, kFatherOutside, motion::Smoke().Looking(35, -30))
       .ComesIn()
       .Tap("Collider - 5 - John Father - {}");
 
