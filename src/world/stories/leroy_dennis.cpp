@@ -99,8 +99,9 @@ void FillColumn(Object& notes, float rise) {
   constexpr float kDrift = 0.6F;
   constexpr float kStreamSpeed = 0.8F;
   const float lifetime = rise / kStreamSpeed;
-  ParticleSystem& column = effects::MusicNotes(notes, {0, (rise - kDrift) / 2, 0}, rise);
-  column.shapeSize = {0.3F, rise - kDrift, 0.3F};
+  // Spread along the balcony towards where Dennis stands above, so that they are seen to reach him.
+  ParticleSystem& column = effects::MusicNotes(notes, {0, (rise - kDrift) / 2, 0.6F}, rise);
+  column.shapeSize = {0.3F, rise - kDrift, 1.2F};
   column.startVelocity = {0, kDrift / lifetime, 0};
   column.startLifetime = lifetime;
   column.rate = 0;
