@@ -117,11 +117,13 @@ QVCarrieArtWindowTapped& AddPainting(Scene& scene, const StoryStage& story, QVSt
                                      QVWindowFanTapped& fan) {
   auto& building = scene.Single<Building>();
   auto& painting = story.Need<QVCarrieArtWindowTapped>();
-  // Two cords from the head of the window, which stay when the painting has gone.
+  // Two cords from the head of the window, which stay when the painting has gone. They run on up inside the lintel to
+  // the ceiling, so that with the wall cut away by a look-in the painting hangs from something.
   const Vec3 top = kPaintingInWindow + Vec3(0, kPaintingSize.y / 2, 0);
   for (const float side : {-0.25F, 0.25F}) {
     const Vec3 knot = top + Vec3(side, 0, 0);
-    Place(kFlatThen.Root(), "Painting Cord", Rod(knot, knot + Vec3(side * 0.3F, 0.74F, 0), 0.006F, palette::Linen));
+    const float rise = kCeilingHeight - 0.01F - knot.y;
+    Place(kFlatThen.Root(), "Painting Cord", Rod(knot, knot + Vec3(side * 0.4F, rise, 0), 0.006F, palette::Linen));
   }
   Object& art = kFlatThen.Root().AddChild("Carrie Window Art", kPaintingInWindow);
   Renderer& past = Place(art, "Page", Painting(), {0, -kPaintingSize.y / 2, 0});
