@@ -7,6 +7,7 @@
 #include "stories/morning/carrie_handlers.h"
 #include "stories/morning/carrie_painting.h"
 #include "stories/morning/carrie_story.h"
+#include "stories/story_actions.h"
 #include "world/book/photo_framing.h"
 #include "world/building/building.h"
 #include "world/effects/particle_recipes.h"
@@ -89,6 +90,31 @@ Model FanBlades() {
   return blades;
 }
 
+/// Shows the present's half of the fan's draught only while the workshop's floor stands with it in the past. While the
+/// floor turns both of its dresses are on, and the draught would blow out of the present's window, which has no fan.
+class DraughtAcrossTheYears final : public Component {
+ public:
+  Object* draught = nullptr;
+
+  void Update() override {
+    const bool fanIsSeen = EraOf(Quarter::JimWorkshop, FloorState(kFanFloor)) == Era::Past;
+    if (draught->ActiveSelf() != fanIsSeen) draught->SetActive(fanIsSeen);
+  }
+};
+
+/// The fan's wind. It is the clue to her puzzle, so it is drawn bolder than a breeze, and keeps a cold tint in the
+/// past, where white streaks would vanish against the pale stone.
+ParticleSystem& Draught(Object& parent, Vec3 position) {
+  ParticleSystem& wind = effects::Wind(parent, position, 4.2F);
+  wind.rate = 22;
+  wind.startSize = 0.05F;
+  wind.endSize = 0.09F;
+  wind.stretch = 0.45F;
+  wind.startColor = wind.endColor = Rgb(0xd4ecfa, 0.95F);
+  wind.material.SetKeyword("_KEEPS_COLOR", true);
+  return wind;
+}
+
 QVWindowFanTapped& AddFan() {
   Object& cell = kWorkshopThen.Root();
   Object& fan = cell.AddChild("Window Fan", kFanOnSill, {0, kFanYaw, 0}).SetLocalScale(Vec3(1.25F));
@@ -98,16 +124,14 @@ QVWindowFanTapped& AddFan() {
   Animator& spin = fan.Add<Animator>();
   spin.AddState("Spin", Clip().Turn(blades, {{0, {0, 0, 0}}, {0.15F, {0, 0, 120}}, {0.3F, {0, 0, 240}}}).Loop());
   control.fanAnimator = spin;
-  ParticleSystem& wind = effects::Wind(fan, {0, 0.45F, 0.15F}, 4.2F);
+  ParticleSystem& wind = Draught(fan, {0, 0.45F, 0.15F});
   wind.GetObject().SetLocalEuler({8, 0, 0});
-  // Its draught is the clue to her puzzle, so it is drawn bolder than a breeze, and keeps a cold tint in the past,
-  // where white streaks would vanish against the pale stone.
-  wind.rate = 22;
-  wind.startSize = 0.05F;
-  wind.endSize = 0.09F;
-  wind.stretch = 0.45F;
-  wind.startColor = wind.endColor = Rgb(0xd4ecfa, 0.95F);
-  wind.material.SetKeyword("_KEEPS_COLOR", true);
+  // The same draught once more, from the same place and so with the same streaks, drawn on the present's side of the
+  // plane, where the workshop's own is cut away: it is seen to blow on across the years, as the painting goes.
+  Object& acrossTheYears = wind.GetObject().AddChild("Across The Years");
+  acrossTheYears.Add<HalfSpace>(HalfSpace::Keep::NegativeZ);
+  Draught(acrossTheYears, {});
+  fan.Add<DraughtAcrossTheYears>().draught = &acrossTheYears;
   control.windParticles = wind.GetObject();
   return control;
 }
