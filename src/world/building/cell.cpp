@@ -22,6 +22,10 @@ namespace ondrevo {
 namespace {
 
 /// Makes one cell's objects. Meshes are kept by the cell's and the part's name, so a reload does not model them again.
+/// Dennis's and Jack's deep sills go with the wall when a look-in opens the room. Tom and Jess's stays, for their plant
+/// stands on it.
+bool SillGoesWithTheWall(Quarter quarter) { return quarter == Quarter::Dennis || quarter == Quarter::Jack; }
+
 class CellDresser {
  public:
   CellDresser(Building& building, Quarter quarter, Era era)
@@ -45,6 +49,7 @@ class CellDresser {
   void AddBalconyLamp(const Opening& door);
   void AddSigns();
   void AddDrainPipe();
+  void AddOutsideThings(bool onStreet);
   void AddBillboard();
   void AddWaterTank();
 
@@ -77,10 +82,12 @@ void CellDresser::DressRoof() {
 void CellDresser::DressStorey() {
   const bool onStreet = FloorOf(_quarter) == kGroundFloor;
   Part("Storey", [&] {
-    const Model outside =
-        onStreet ? Kerb(_era) + Doorstep(_quarter, _era) : Deck(_quarter, _era) + DeepSill(_quarter, _era);
+    const Model outside = onStreet                        ? Kerb(_era)
+                          : SillGoesWithTheWall(_quarter) ? Deck(_quarter, _era)
+                                                          : Deck(_quarter, _era) + DeepSill(_quarter, _era);
     return StoreyRing(_quarter, _era) + outside;
   });
+  AddOutsideThings(onStreet);
   if (onStreet) Part("Pavement", Pavement).material.SetTexture("_MainTex", PavingTexture(_era));
   _cell.bareRoom = &Place(*_cell.object, "Bare Room", CachedMesh("bare room", BareRoom));
 
@@ -194,6 +201,14 @@ void CellDresser::AddDrainPipe() {
   _cell.drainPipe = &InFacade(Part(pivot, "Drain Pipe", [&] {
                        return DrainPipe(_quarter).At(-kDrainPipePivot).Turned(-kTowardsThePlant);
                      })).GetObject();
+}
+
+/// The doorstep's things on the pavement, and the deep sills that catch the drip, go with the wall when a look-in cuts
+/// it away: left standing at the open room's edge they seemed to be inside it, a planter on the bar's floor, a sill on
+/// brackets for a table.
+void CellDresser::AddOutsideThings(bool onStreet) {
+  if (!onStreet && !SillGoesWithTheWall(_quarter)) return;
+  InFacade(Part("Outside", [&] { return onStreet ? Doorstep(_quarter, _era) : DeepSill(_quarter, _era); }));
 }
 
 void CellDresser::AddBillboard() {

@@ -7,6 +7,7 @@
 #include "stories/morning/carrie_handlers.h"
 #include "stories/morning/carrie_painting.h"
 #include "stories/morning/carrie_story.h"
+#include "stories/story_actions.h"
 #include "world/book/photo_framing.h"
 #include "world/building/building.h"
 #include "world/effects/particle_recipes.h"
@@ -89,6 +90,31 @@ Model FanBlades() {
   return blades;
 }
 
+/// Shows the present's half of the fan's draught only while the workshop's floor stands with it in the past. While the
+/// floor turns both of its dresses are on, and the draught would blow out of the present's window, which has no fan.
+class DraughtAcrossTheYears final : public Component {
+ public:
+  Object* draught = nullptr;
+
+  void Update() override {
+    const bool fanIsSeen = EraOf(Quarter::JimWorkshop, FloorState(kFanFloor)) == Era::Past;
+    if (draught->ActiveSelf() != fanIsSeen) draught->SetActive(fanIsSeen);
+  }
+};
+
+/// The fan's wind. It is the clue to her puzzle, so it is drawn bolder than a breeze, and keeps a cold tint in the
+/// past, where white streaks would vanish against the pale stone.
+ParticleSystem& Draught(Object& parent, Vec3 position) {
+  ParticleSystem& wind = effects::Wind(parent, position, 4.2F);
+  wind.rate = 22;
+  wind.startSize = 0.05F;
+  wind.endSize = 0.09F;
+  wind.stretch = 0.45F;
+  wind.startColor = wind.endColor = Rgb(0xd4ecfa, 0.95F);
+  wind.material.SetKeyword("_KEEPS_COLOR", true);
+  return wind;
+}
+
 QVWindowFanTapped& AddFan() {
   Object& cell = kWorkshopThen.Root();
   Object& fan = cell.AddChild("Window Fan", kFanOnSill, {0, kFanYaw, 0}).SetLocalScale(Vec3(1.25F));
@@ -98,8 +124,14 @@ QVWindowFanTapped& AddFan() {
   Animator& spin = fan.Add<Animator>();
   spin.AddState("Spin", Clip().Turn(blades, {{0, {0, 0, 0}}, {0.15F, {0, 0, 120}}, {0.3F, {0, 0, 240}}}).Loop());
   control.fanAnimator = spin;
-  ParticleSystem& wind = effects::Wind(fan, {0, 0.45F, 0.15F}, 3.5F);
+  ParticleSystem& wind = Draught(fan, {0, 0.45F, 0.15F});
   wind.GetObject().SetLocalEuler({8, 0, 0});
+  // The same draught once more, from the same place and so with the same streaks, drawn on the present's side of the
+  // plane, where the workshop's own is cut away: it is seen to blow on across the years, as the painting goes.
+  Object& acrossTheYears = wind.GetObject().AddChild("Across The Years");
+  acrossTheYears.Add<HalfSpace>(HalfSpace::Keep::NegativeZ);
+  Draught(acrossTheYears, {});
+  fan.Add<DraughtAcrossTheYears>().draught = &acrossTheYears;
   control.windParticles = wind.GetObject();
   return control;
 }
@@ -109,11 +141,13 @@ QVCarrieArtWindowTapped& AddPainting(Scene& scene, const StoryStage& story, QVSt
                                      QVWindowFanTapped& fan) {
   auto& building = scene.Single<Building>();
   auto& painting = story.Need<QVCarrieArtWindowTapped>();
-  // Two cords from the head of the window, which stay when the painting has gone.
+  // Two cords from the head of the window, which stay when the painting has gone. They run on up inside the lintel to
+  // the ceiling, so that with the wall cut away by a look-in the painting hangs from something.
   const Vec3 top = kPaintingInWindow + Vec3(0, kPaintingSize.y / 2, 0);
   for (const float side : {-0.25F, 0.25F}) {
     const Vec3 knot = top + Vec3(side, 0, 0);
-    Place(kFlatThen.Root(), "Painting Cord", Rod(knot, knot + Vec3(side * 0.3F, 0.74F, 0), 0.006F, palette::Linen));
+    const float rise = kCeilingHeight - 0.01F - knot.y;
+    Place(kFlatThen.Root(), "Painting Cord", Rod(knot, knot + Vec3(side * 0.4F, rise, 0), 0.006F, palette::Linen));
   }
   Object& art = kFlatThen.Root().AddChild("Carrie Window Art", kPaintingInWindow);
   Renderer& past = Place(art, "Page", Painting(), {0, -kPaintingSize.y / 2, 0});
@@ -289,7 +323,7 @@ void FramePhotos(Scene& scene) {
                    {.sceneHolder = &youngAtBar, .floors = {0, 0, 0, 0, 0, 3}});
 
   // The clue: from the pavement before the bar, her window, the fan and the bar's side all in one line.
-  const Framing line{{13, 1.3F, 3.8F}, {4, 3.5F, 0.1F}, 50};
+  const Framing line{{12.5F, 1.5F, 1.6F}, {4, 3.65F, 0.2F}, 55};
   FramePair(scene, "7-2", Quarter::Bar, line);
   Object& youngOutside = kBarThen.Root().AddChild("Photograph 7-2-0");
   Figure& young = AddFigure(youngOutside, Past(Who::Carrie), kOutsideBar.position, kOutsideBar.yaw)

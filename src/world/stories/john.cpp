@@ -230,8 +230,9 @@ std::vector<Object*> StageBar(const StoryStage& father, const StoryStage& john, 
                 spots::ground_floor::OutOfTheBarDoor(kFatherOnStool.position, kFatherOutside.position),
                 "johns father bar present"});
 
+  // Out in front, he glances up over his right shoulder, where his son's window is when the floors agree.
   const StepStage outside = father.Step(FatherStep::Outside).OpenWindows();
-  outside.Person(Who::JohnsFather, kBarNow, kFatherOutside, motion::Smoke().Looking(0, -20))
+  outside.Person(Who::JohnsFather, kBarNow, kFatherOutside, motion::Smoke().Looking(35, -30))
       .ComesIn()
       .Tap("Collider - 5 - John Father - {}");
 
@@ -269,7 +270,7 @@ void ConnectLights(Scene& scene, QVStory6OnStart& script) {
 }
 
 /// The face of the building on which his bedroom window looks out over the bar's front: the clue to the last pair.
-constexpr Framing kWindowOverBar{{18, 7, 0.2F}, {4, 5.5F, 0.2F}, 47};
+constexpr Framing kWindowOverBar{{18, 6.4F, 0.3F}, {4, 5.6F, 0.3F}, 49};
 
 void FramePhotos(Scene& scene) {
   auto& building = scene.Single<Building>();
@@ -299,19 +300,30 @@ void FramePhotos(Scene& scene) {
   StageCachedPhoto(scene, "5-2-0", building.FrameOf(Quarter::JohnBedroom), onHisBed,
                    {.sceneHolder = &boy, .floors = {1, 1, 2, 1, 1, 1}});
 
-  // The boy waves down from his window to his father at the bar's door: the two faces look the same way.
+  // The boy waves down from his open window to his father at the bar's door, who turns and waves up at him: the two
+  // faces look the same way.
   FramePair(scene, "5-3", Quarter::Bar, kWindowOverBar);
   Object& waving = kBarThen.Root().AddChild("Photograph 5-3-0");
-  AddFigure(waving, Past(Who::JohnsFather), kFatherOutside.position, kFatherOutside.yaw + 180)
-      .Idle(motion::Wave().Looking(0, -35));
   // The bedroom keeps its place beside and above the bar whenever the two floors are in the same state, as they are
   // while the scene is built.
   Object& bedroom = building.FrameOf(Quarter::JohnBedroom);
   Object& bar = building.FrameOf(Quarter::Bar);
-  const Vec3 atWindow = bar.ToLocal(bedroom.ToWorld(OnFloor(1.95F, 3.62F).position));
-  const float facing = kFatherOutside.yaw;
-  AddFigure(waving, Past(Who::John), atWindow, facing).Idle(motion::Wave());
-  StageCachedPhoto(scene, "5-3-0", bar, kWindowOverBar, {.sceneHolder = &waving, .floors = {1, 1, 3, 1, 1, 3}});
+  // Up on his desk chair at the open window, so that the sill hides no more than his knees.
+  constexpr float kOnTheChair = props::kSeatHeight;
+  const Vec3 atWindow = bar.ToLocal(bedroom.ToWorld(OnFloor(1.95F, 3.5F).position));
+  Place(waving, "Chair", props::Chair(palette::Teak, palette::Moss), atWindow, kFatherOutside.yaw + 180);
+  const float upAtHim =
+      glm::degrees(std::atan2(atWindow.x - kFatherOutside.position.x, atWindow.z - kFatherOutside.position.z));
+  AddFigure(waving, Past(Who::JohnsFather), kFatherOutside.position, upAtHim).Idle(motion::Wave().Looking(0, -40));
+  AddFigure(waving, Past(Who::John), atWindow + Vec3(0, kOnTheChair, 0), kFatherOutside.yaw + 25)
+      .Idle(motion::Wave().Looking(-15, 30));
+  StageCachedPhoto(
+      scene, "5-3-0", bar, kWindowOverBar,
+      {.sceneHolder = &waving, .floors = {1, 1, 3, 1, 1, 3}, .prepare = [] {
+         // Thrown open, so that nothing stands between the boy and the street.
+         for (Renderer* pane : Scene::Get().Single<Building>().CellOf(Quarter::JohnBedroom, Era::Past).panes)
+           pane->enabled = false;
+       }});
 }
 
 /// The slow ending of a demo opens in the street before the bar in the past, where the young man has stepped out for

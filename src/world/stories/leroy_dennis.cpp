@@ -92,6 +92,25 @@ Object& Notes(Object& parent, Vec3 position, float rise = 2.2F) {
   return notes;
 }
 
+/// Notes already strung all the way up a column `rise` high the moment the music starts, so that the first glance, and
+/// a photograph taken at once, sees it reach the balcony two storeys up, and not only the boom box.
+void FillColumn(Object& notes, float rise) {
+  // They drift up slowly for as long as the stream from the box takes to reach the top, and no higher than it.
+  constexpr float kDrift = 0.6F;
+  constexpr float kStreamSpeed = 0.8F;
+  const float lifetime = rise / kStreamSpeed;
+  // Spread along the balcony towards where Dennis stands above, so that they are seen to reach him.
+  ParticleSystem& column = effects::MusicNotes(notes, {0, (rise - kDrift) / 2, 0.6F}, rise);
+  column.shapeSize = {0.3F, rise - kDrift, 1.2F};
+  column.startVelocity = {0, kDrift / lifetime, 0};
+  column.startLifetime = lifetime;
+  column.rate = 0;
+  column.burst = int(std::lround(rise * 1.6F));
+  column.duration = 3600;
+  column.startSize = 0.32F;
+  column.endSize = 0.42F;
+}
+
 /// A window scene, played by an animator that holds its last keys.
 Animator& SceneOf(const StepStage& step, const Site& site, Clip clip) {
   Animator& animator = step.At(site).AddChild("Scene").Add<Animator>();
@@ -110,7 +129,7 @@ MeshRef LeroysBeanbag() {
   return CachedMesh("leroy's beanbag", [] { return Beanbag(Ochre); });
 }
 
-Model Cable(const std::vector<Vec3>& path) { return Tube(path, 0.035F, Charcoal, 6); }
+Model Cable(const std::vector<Vec3>& path) { return Tube(path, 0.05F, Charcoal, 8); }
 
 /// The yellow box's cable up the ground floor, and Leroy's down from his balcony. They meet when his floor stands a
 /// quarter turn behind the ground floor's.
@@ -294,7 +313,10 @@ Object& StageLeroyBalcony(Scene& scene, const StoryStage& story, QVStory1OnStart
       &AddInformationIcon(past, kBoomBoxSpot.position + Vec3(0, 1.1F, 0), Sign::NoPower).GetObject();
 
   const StepStage waiting = story.Step(LeroyStep::Balcony).OpenWindows({Era::Past});
-  boomBox.leroyBoomBoxIndex2Particles = Notes(waiting.At(kLeroyThen), kBoomBoxSpot.position + Vec3(0, 0.5F, 0), 6.5F);
+  constexpr float kUpToDennis = 6.5F;
+  boomBox.leroyBoomBoxIndex2Particles =
+      Notes(waiting.At(kLeroyThen), kBoomBoxSpot.position + Vec3(0, 0.5F, 0), kUpToDennis);
+  FillColumn(*boomBox.leroyBoomBoxIndex2Particles, kUpToDennis);
   boomBox.leroyBoomBoxIndex2Animator = Throb(box.GetObject());
   waiting.Thing(kLeroyThen, LeroysBeanbag(), kBeanbag);
 
@@ -344,7 +366,10 @@ LeroyDone StageLeroyDone(const StoryStage& story, const StoryStage& dennis, Obje
   Actor dancing = done.Person(Who::Leroy, kLeroyThen, kOnTheBalcony, motion::Dance().Looking(0, -30));
   dancing.Tap("Collider - 1 - Leroy - 4 - Leroy Past Done");
   // However the boom box stands now, they remember it playing.
-  ParticleSystem& music = effects::MusicNotes(done.At(kLeroyThen), kBoomBoxSpot.position + Vec3(0, 0.6F, 0), 6.5F);
+  constexpr float kUpToDennis = 6.5F;
+  ParticleSystem& music =
+      effects::MusicNotes(done.At(kLeroyThen), kBoomBoxSpot.position + Vec3(0, 0.6F, 0), kUpToDennis);
+  FillColumn(music.GetObject(), kUpToDennis);
   boomBox.leroyBoomBoxIndex3PastParticles = Notes(done.At(kLeroyThen), kBoomBoxSpot.position + Vec3(0, 0.5F, 0));
   boomBox.leroyBoomBoxIndex3PastAnimator = Throb(boomBoxObject);
 
