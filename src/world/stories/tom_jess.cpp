@@ -113,6 +113,25 @@ Model StillRain(Bounds volume, int count) {
   return rain.Glowing(0.4F);
 }
 
+/// The drip is the puzzle's clue, so it must read from the street: fat drops in a blue that stands out of the grey
+/// past, falling in a quick string, and a splash as wide as the sill that it lands on.
+constexpr Color kClueWater = Rgb(0x58aef0);
+
+ParticleSystem& ReadableDrops(ParticleSystem& drops) {
+  drops.rate = 14;
+  drops.startSize = drops.endSize = 0.15F;
+  drops.sizeVariety = 0.15F;
+  drops.stretch = 0.07F;
+  drops.startColor = drops.endColor = kClueWater;
+  return drops;
+}
+
+ParticleSystem& ReadableSplash(ParticleSystem& splash, float size) {
+  splash.startSize = splash.endSize = size;
+  splash.startColor = splash.endColor = WithAlpha(kClueWater, splash.startColor.a);
+  return splash;
+}
+
 Water WaterOf(std::vector<ParticleSystem*> systems, Object& object) {
   Water water;
   water.systems = std::move(systems);
@@ -203,11 +222,11 @@ void StageCouple(const StoryStage& story) {
 /// Where the drip has always landed: a wet patch on the sill and a dark run down its edge.
 MeshRef DripStain() {
   return CachedMesh("drip stain", [] {
-    const Color wet = Rgb(0x6f8796);
-    Model stain = Disc(0.13F, wet, 9).Pitched(-90).Scaled({1, 1, 0.7F}).Up(0.012F);
-    for (int bead = 0; bead < 3; ++bead)
-      stain += Sphere(0.016F, Rgb(0x9fd4f2), 5).At(0.05F * float(bead - 1), 0.015F, 0.03F * float(bead % 2));
-    stain += Box({0.04F, 0.45F, 0.01F}, wet).At(0.02F, -0.3F, 0.27F);
+    const Color wet = Rgb(0x4f7a96);
+    Model stain = Disc(0.2F, wet, 10).Pitched(-90).Scaled({1, 1, 0.7F}).Up(0.012F);
+    for (int bead = 0; bead < 4; ++bead)
+      stain += Sphere(0.026F, kClueWater, 5).At(0.06F * float(bead - 1), 0.018F, 0.04F * float(bead % 2));
+    stain += Box({0.06F, 0.6F, 0.01F}, wet).At(0.02F, -0.36F, 0.27F);
     return stain.Vivid(0.6F);
   });
 }
@@ -231,13 +250,16 @@ void StageDrip(Scene& scene, const StoryStage& story) {
   aircon.leakyAirconCollider = collider;
   const float fallToPlant = kStoreysToAircon * kStoreyHeight + kAirconHeight - kSillHeight - kSoil;
   const float fallToSill = kStoreyHeight + kAirconHeight - kSillHeight;
-  ParticleSystem& drops = effects::Drips(unit.GetObject(), {0, -0.02F, kDripSpot.z - kQuarterSize}, fallToPlant);
+  ParticleSystem& drops =
+      ReadableDrops(effects::Drips(unit.GetObject(), {0, -0.02F, kDripSpot.z - kQuarterSize}, fallToPlant));
   aircon.waterAircon = WaterOf({&drops}, drops.GetObject());
   aircon.longFall = effects::DripLifetime(fallToPlant);
   aircon.shortFall = effects::DripLifetime(fallToSill);
   const auto splashOn = [&](Quarter quarter, Vec3 at) {
     Object& holder = building.CellOf(quarter, Era::Past).object->AddChild("Drip Splash", at);
-    return WaterOf({&effects::Splash(holder, {}), &effects::Spray(holder, {})}, holder);
+    return WaterOf(
+        {&ReadableSplash(effects::Splash(holder, {}), 0.08F), &ReadableSplash(effects::Spray(holder, {}), 0.3F)},
+        holder);
   };
   for (const Quarter sill : {Quarter::Dennis, Quarter::Jack}) {
     for (const Era era : kEras) Place(*building.CellOf(sill, era).object, "Drip Stain", DripStain(), kDripSpot);
@@ -261,7 +283,8 @@ void StageDrip(Scene& scene, const StoryStage& story) {
   growing.grownHeight = kSoil;
   growing.water = splashOn(Quarter::TomJessBedroom, kPot + kUp * kSoil);
   // The drip keeps falling from the tray, which is straight above while the floors are aligned for it.
-  growing.water.systems.push_back(&effects::Drips(*growing.water.object, {0, fallToPlant - 0.02F, 0}, fallToPlant));
+  growing.water.systems.push_back(
+      &ReadableDrops(effects::Drips(*growing.water.object, {0, fallToPlant - 0.02F, 0}, fallToPlant)));
 }
 
 void StageStorm(Scene& scene, const StoryStage& story) {
