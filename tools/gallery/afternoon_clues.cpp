@@ -70,6 +70,10 @@ void KimsPhone(Gallery& gallery) {
   clues.Shot("Kim: the phone, close");
   clues.Drive().Confirm();
   clues.Shot("Kim: the phone's screen");
+  // Back in the roof camera, which the player has turned to the phone.
+  player.Press("closeSecurityCameraButton");
+  player.Until(GameState::InSecurityCameraRoof);
+  clues.Shot("Kim: the roof camera, turned to the phone");
   if (const Outcome end = player.Settle(); !end) log::Error("{}", end.why);
 }
 
@@ -94,7 +98,9 @@ void MaysDog(Gallery& gallery) {
   Solver& player = clues.Player();
   solutions::OpenYellowBox(player);
   player.Turn(FloorOf(kStreetCameraCorner), kStreetCameraOverKennel);
-  clues.Glance("May 3: the camera over the kennel", kStreetCameraCorner, 3, 0);
+  // From the street corner below it, where the kennel is.
+  player.Look(1, float(Bearing(kStreetCameraCorner, FloorState(FloorOf(kStreetCameraCorner)))));
+  clues.Shot("May 3: the camera over the kennel");
   player.Select("Security Camera Floor 2");
   player.Until(GameState::InSecurityCameraFloor2);
   clues.Shot("May 3: through the street camera");

@@ -275,8 +275,9 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
                    {.sceneHolder = &clue, .floors = {0, 0, 0, 0, 2, 0}});
 
   // The couple's pair is framed in the street, across the seam by the benches; in the given half she stands there
-  // now, in the present, and looks over to where they stood.
-  const Framing byTheBenches{{16.4F, 1.5F, 1.0F}, {8.2F, 0.8F, 1.35F}, 44};
+  // now, in the present, and looks over to where they stood. Looking along the seam from the present side, so that
+  // she is near and large, they stand a little beyond, and the two benches lie between.
+  const Framing byTheBenches{{15.2F, 1.5F, -1.6F}, {8.6F, 0.85F, 1.4F}, 38};
   for (const char* half : {"9-1-0", "9-1-1"}) FramePhoto(scene, half, scene.Root(), byTheBenches);
   Object& remembered = scene.Root().AddChild("Photograph 9-1-1");
   // Out on the pavement, clear of the store's shutters and well inside the picture.

@@ -93,11 +93,14 @@ MeshRef Aircon() {
   });
 }
 
+/// The blue of the water that is a clue: the drip and what it leaves, which stay blue in the past.
+constexpr Color kClueWater = Rgb(0x58aef0);
+
 /// A stand-in for the falling water in a picture that the build takes.
 Model StillDrops(float fall) {
   Model drops;
-  for (int i = 0; i < int(fall / 0.45F); ++i)
-    drops += Ellipsoid({0.04F, 0.15F, 0.04F}, Rgb(0x9fd4f2)).Up(-0.45F * float(i) - 0.2F);
+  for (int i = 0; i < int(fall / 0.4F); ++i)
+    drops += Ellipsoid({0.065F, 0.2F, 0.065F}, kClueWater).Up(-0.4F * float(i) - 0.2F);
   return drops.Glowing(0.6F).Vivid();
 }
 
@@ -115,7 +118,6 @@ Model StillRain(Bounds volume, int count) {
 
 /// The drip is the puzzle's clue, so it must read from the street: fat drops in a blue that stands out of the grey
 /// past, falling in a quick string, and a splash as wide as the sill that it lands on.
-constexpr Color kClueWater = Rgb(0x58aef0);
 
 ParticleSystem& ReadableDrops(ParticleSystem& drops) {
   drops.rate = 14;
@@ -219,14 +221,16 @@ void StageCouple(const StoryStage& story) {
     tom.reactions[step].idleAnimator = nullptr;
 }
 
-/// Where the drip has always landed: a wet patch on the sill and a dark run down its edge.
+/// Where the drip has always landed: a wet patch on the sill, a dark run over its edge and a drop hanging there.
 MeshRef DripStain() {
   return CachedMesh("drip stain", [] {
     const Color wet = Rgb(0x4f7a96);
     Model stain = Disc(0.2F, wet, 10).Pitched(-90).Scaled({1, 1, 0.7F}).Up(0.012F);
     for (int bead = 0; bead < 4; ++bead)
       stain += Sphere(0.026F, kClueWater, 5).At(0.06F * float(bead - 1), 0.018F, 0.04F * float(bead % 2));
-    stain += Box({0.06F, 0.6F, 0.01F}, wet).At(0.02F, -0.36F, 0.27F);
+    // Over the front edge, and no lower: below it there is only air, and the wall may be cut away.
+    stain += Box({0.07F, 0.1F, 0.012F}, wet).At(0.02F, -0.045F, 0.267F) +
+             Ellipsoid({0.03F, 0.05F, 0.03F}, kClueWater, 6).At(0.02F, -0.1F, 0.27F);
     return stain.Vivid(0.6F);
   });
 }
