@@ -104,6 +104,11 @@ void MaysDog(Gallery& gallery) {
   player.Select("Security Camera Floor 2");
   player.Until(GameState::InSecurityCameraFloor2);
   clues.Shot("May 3: through the street camera");
+  if (!clues.PlayTo(StoryId::May, MayStep::Startled, "may")) return;
+  // Her flat open, without the camera that hangs outside its corner.
+  player.LookIn("Look In May Past");
+  player.Look(3, float(Bearing(kStreetCameraCorner, FloorState(FloorOf(kStreetCameraCorner)))));
+  clues.Shot("May 4: her flat open");
   if (const Outcome end = player.Settle(); !end) log::Error("{}", end.why);
 }
 

@@ -1,6 +1,7 @@
 #include "world/rooms/may.h"
 
 #include "controls/camera_switcher.h"
+#include "controls/look_inside_controller.h"
 #include "core/stories_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -14,6 +15,7 @@
 #include "world/building/building.h"
 #include "world/building/windows.h"
 #include "world/devices/devices.h"
+#include "world/devices/parts.h"
 #include "world/people/dog.h"
 #include "world/people/motions.h"
 #include "world/props/props.h"
@@ -369,6 +371,18 @@ void StageBystanders(const StoryStage& story) {
   }
 }
 
+/// The street camera hangs outside, on the corner of her flat. While the flat is open there is no corner, and it would
+/// stand in her room, so it goes with the wall.
+void HideStreetCameraWhileTheFlatIsOpen(Scene& scene) {
+  Object& camera = scene.Single<Devices>().streetCamera->GetObject();
+  const QVLookInsideController* lookIn = scene.Single<Building>().LookIn(kStreetCameraCorner);
+  if (!lookIn) return;
+  const auto shut = [lookIn] { return !lookIn->IsOpen(true) && !lookIn->IsOpen(false); };
+  for (const char* part : {"Mount", "Camera Object/Housing"}) {
+    if (Object* shown = camera.Find(part)) devices::ShowWhile(*shown, shut);
+  }
+}
+
 }  // namespace
 
 void StageMay(Scene& scene) {
@@ -384,6 +398,7 @@ void StageMay(Scene& scene) {
   StageThrownOut(scene, story, script);
   StageBusking(scene, story, script);
   StageBystanders(story);
+  HideStreetCameraWhileTheFlatIsOpen(scene);
 }
 
 }  // namespace ondrevo
