@@ -81,10 +81,12 @@ void JacksRadio(Gallery& gallery) {
   Clues clues(gallery, &Presets::CreateJackSave);
   if (!clues.PlayTo(StoryId::Jack, JackStep::BrokenRadio, "jack")) return;
   Solver& player = clues.Player();
-  solutions::BringInto(player, Quarter::Jack, Era::Past);
-  clues.Glance("Jack 4: out of line", Quarter::Jack, BaseHeight(Quarter::Jack) - 2);
-  player.Turn(kLeroysFloor, 1);
+  // Both flats in the past, but Leroy's a quarter away from under Jack's.
+  player.Turn(kLeroysFloor, 2);
   player.Turn(FloorOf(Quarter::Jack), 0);
+  clues.Glance("Jack 4: out of line", Quarter::Jack, BaseHeight(Quarter::Jack) - 2);
+  clues.Glance("Jack 4: out of line, where the music goes", Quarter::Leroy, BaseHeight(Quarter::Leroy) + 2);
+  player.Turn(kLeroysFloor, 1);
   clues.Glance("Jack 4: over Leroy's flat", Quarter::Jack, BaseHeight(Quarter::Jack) - 2);
   player.Select("Collider - 8 - Window Past - 3");
   player.Wait(2);
