@@ -43,8 +43,9 @@ constexpr Spot kTomWatching{{1.55F, 0, 2.8F}, 20};
 /// The air conditioner hangs over the drip, two storeys up, above the window of Vera's dining room.
 constexpr float kAirconHeight = 2.6F;
 constexpr float kStoreysToAircon = 2;
-/// The shared view of the pipe's three lengths and the pot below them.
-constexpr Framing kPipeInLine{{kPot.x + 3, 3.2F, 15}, {kPot.x + 0.5F, 3.6F, kPot.z}, 44};
+/// The shared view of the pipe's three lengths and the pot below them: as narrow as the camera of the fall, which ends
+/// here, so that the two halves of the pair share their framing, and from far enough back for the whole pipe.
+constexpr Framing kPipeInLine{{kPot.x + 3.6F, 4.1F, 19.5F}, {kPot.x + 0.5F, 4.5F, kPot.z}, 32};
 /// From the pot's rim, down the facade, to the pavement.
 constexpr float kPotFall = BaseHeight(Quarter::TomJessBedroom) + kSillHeight;
 
