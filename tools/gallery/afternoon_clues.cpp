@@ -91,6 +91,11 @@ void JacksRadio(Gallery& gallery) {
   player.Select("Collider - 8 - Window Past - 3");
   player.Wait(2);
   clues.Glance("Jack 4: the music rises", Quarter::Jack, BaseHeight(Quarter::Jack) - 2);
+  if (!clues.PlayTo(StoryId::Jack, JackStep::Dance, "jack")) return;
+  // Open, with nothing of the outside left standing in the room.
+  player.LookIn("Look In Jack Past");
+  player.Look(BaseHeight(Quarter::Jack), float(Bearing(Quarter::Jack, FloorState(FloorOf(Quarter::Jack)))));
+  clues.Shot("Jack 5: his flat open");
   if (const Outcome end = player.Settle(); !end) log::Error("{}", end.why);
 }
 

@@ -21,6 +21,10 @@
 namespace ondrevo {
 namespace {
 
+/// Dennis's and Jack's deep sills go with the wall when a look-in cuts it away, or they would stand in the room; Tom
+/// and Jess's pot stands on theirs while the bedroom is open, so that one stays.
+constexpr bool HasSillOutsideTheWall(Quarter quarter) { return quarter == Quarter::Dennis || quarter == Quarter::Jack; }
+
 /// Makes one cell's objects. Meshes are kept by the cell's and the part's name, so a reload does not model them again.
 class CellDresser {
  public:
@@ -45,6 +49,7 @@ class CellDresser {
   void AddBalconyLamp(const Opening& door);
   void AddSigns();
   void AddDrainPipe();
+  void AddOutsideSill();
   void AddBillboard();
   void AddWaterTank();
 
@@ -78,7 +83,8 @@ void CellDresser::DressStorey() {
   const bool onStreet = FloorOf(_quarter) == kGroundFloor;
   Part("Storey", [&] {
     const Model outside =
-        onStreet ? Kerb(_era) + Doorstep(_quarter, _era) : Deck(_quarter, _era) + DeepSill(_quarter, _era);
+        onStreet ? Kerb(_era) + Doorstep(_quarter, _era)
+                 : Deck(_quarter, _era) + (HasSillOutsideTheWall(_quarter) ? Model() : DeepSill(_quarter, _era));
     return StoreyRing(_quarter, _era) + outside;
   });
   if (onStreet) Part("Pavement", Pavement).material.SetTexture("_MainTex", PavingTexture(_era));
@@ -93,6 +99,7 @@ void CellDresser::DressStorey() {
   AddWindows();
   AddSigns();
   if (HasDrainPipe(_quarter)) AddDrainPipe();
+  if (HasSillOutsideTheWall(_quarter)) AddOutsideSill();
 }
 
 void CellDresser::AddWalls() {
@@ -194,6 +201,10 @@ void CellDresser::AddDrainPipe() {
   _cell.drainPipe = &InFacade(Part(pivot, "Drain Pipe", [&] {
                        return DrainPipe(_quarter).At(-kDrainPipePivot).Turned(-kTowardsThePlant);
                      })).GetObject();
+}
+
+void CellDresser::AddOutsideSill() {
+  InFacade(Part("Deep Sill", [&] { return DeepSill(_quarter, _era); }));
 }
 
 void CellDresser::AddBillboard() {

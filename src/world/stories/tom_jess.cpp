@@ -1,5 +1,6 @@
 #include "world/rooms/tom_and_jess.h"
 
+#include "controls/look_inside_controller.h"
 #include "core/stories_manager.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
@@ -267,7 +268,12 @@ void StageDrip(Scene& scene, const StoryStage& story) {
         holder);
   };
   for (const Quarter sill : {Quarter::Dennis, Quarter::Jack}) {
-    for (const Era era : kEras) Place(*building.CellOf(sill, era).object, "Drip Stain", DripStain(), kDripSpot);
+    for (const Era era : kEras) {
+      Renderer& stain = Place(*building.CellOf(sill, era).object, "Drip Stain", DripStain(), kDripSpot);
+      // Their sills go with the wall while the flat is open, and the stain with them.
+      if (QVLookInsideController* lookIn = building.LookIn(sill))
+        (era == Era::Past ? lookIn->renderersToShowHidePast : lookIn->renderersToShowHidePresent).push_back(&stain);
+    }
   }
   // A rusty run down the wall from the tray.
   Place(dining, "Drip Stain", Box({0.05F, 0.7F, 0.01F}, Rust).Vivid(0.3F), unitAt + Vec3(0.05F, -0.38F, 0.005F));
