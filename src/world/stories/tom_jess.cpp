@@ -1,7 +1,9 @@
 #include "world/rooms/tom_and_jess.h"
 
 #include "controls/look_inside_controller.h"
+#include "core/game.h"
 #include "core/stories_manager.h"
+#include "engine/render/particles.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
 #include "photos/photo_wall_manager.h"
@@ -10,6 +12,7 @@
 #include "stories/afternoon/tom_jess_handlers.h"
 #include "stories/afternoon/tom_jess_story.h"
 #include "stories/afternoon/tom_jess_water.h"
+#include "stories/story_actions.h"
 #include "world/book/photo_framing.h"
 #include "world/building/building.h"
 #include "world/effects/particle_recipes.h"
@@ -298,6 +301,41 @@ void StageDrip(Scene& scene, const StoryStage& story) {
       &ReadableDrops(effects::Drips(*growing.water.object, {0, fallToPlant - 0.02F, 0}, fallToPlant)));
 }
 
+/// In the storm, water gushes from the foot of a length of the drain pipe that has no length under it, down the
+/// building to the street: the pipe asks to be joined, and stops spilling there once it is.
+class SpillFromAnOpenFoot final : public Component {
+ public:
+  SpillFromAnOpenFoot(Quarter length, Quarter below, ParticleSystem& water)
+      : _length(length), _below(below), _water(water) {}
+
+ private:
+  void Update() override {
+    const auto bearing = [](Quarter quarter) { return Bearing(quarter, FloorState(FloorOf(quarter))); };
+    const bool spills =
+        Game().rainOn && StepOf(StoryId::TomJess) == TomJessStep::Rain && bearing(_length) != bearing(_below);
+    if (spills == _spilling) return;
+    _spilling = spills;
+    spills ? _water.Play() : _water.Stop();
+  }
+
+  Quarter _length;
+  Quarter _below;
+  ParticleSystem& _water;
+  bool _spilling = false;
+};
+
+void SpillFromOpenFeet(Building& building) {
+  constexpr Vec3 kFoot = kDrainPipeFoot - kUp * 0.1F;
+  for (const auto& [length, below] :
+       {std::pair{Quarter::Neighbour, Quarter::JohnBedroom}, {Quarter::JohnBedroom, Quarter::TomJessBedroom}}) {
+    Object& frame = building.FrameOf(length);
+    ParticleSystem& water = effects::Pour(frame.AddChild("Drain Pipe Spill"), kFoot, BaseHeight(length) + kFoot.y);
+    water.rate = 45;
+    water.startColor = water.endColor = WithAlpha(kClueWater, 0.8F);
+    frame.Add<SpillFromAnOpenFoot>(length, below, water);
+  }
+}
+
 void StageStorm(Scene& scene, const StoryStage& story) {
   auto& building = scene.Single<Building>();
   Cell& bedroom = building.CellOf(Quarter::TomJessBedroom, Era::Past);
@@ -305,6 +343,7 @@ void StageStorm(Scene& scene, const StoryStage& story) {
   pipe.drainpipeHolder = *bedroom.drainPipe;
   Object& pour = bedroom.object->AddChild("Drain Pipe Water", kDrainPipeMouth);
   pipe.waterPipe = WaterOf({&effects::Pour(pour, {}, kDrainPipeMouth.y - kSillHeight - kSoil)}, pour);
+  SpillFromOpenFeet(building);
 
   const StepStage rain = story.Step(TomJessStep::Rain).OpenWindows({Era::Past});
   AddPot(rain, kBedroomThen, false);
