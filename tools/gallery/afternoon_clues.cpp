@@ -81,6 +81,13 @@ void JacksRadio(Gallery& gallery) {
   Clues clues(gallery, &Presets::CreateJackSave);
   if (!clues.PlayTo(StoryId::Jack, JackStep::BrokenRadio, "jack")) return;
   Solver& player = clues.Player();
+  // Their radio, which only rattles.
+  solutions::BringInto(player, Quarter::Jack, Era::Past);
+  player.LookIn("Look In Jack Past");
+  player.Select("Collider - 8 - Radio Past - 3");
+  player.Look(BaseHeight(Quarter::Jack), float(Bearing(Quarter::Jack, FloorState(FloorOf(Quarter::Jack)))));
+  clues.Shot("Jack 4: the radio is broken");
+  player.Select("Look In Jack Past");
   // Both flats in the past, but Leroy's a quarter away from under Jack's.
   player.Turn(kLeroysFloor, 2);
   player.Turn(FloorOf(Quarter::Jack), 0);
