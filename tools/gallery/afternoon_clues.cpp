@@ -34,8 +34,8 @@ class Clues {
   Solver& Player() { return _solver; }
   Driver& Drive() { return _driver; }
 
-  void Shot(const std::string& label) {
-    _solver.Wait(0.6F);
+  void Shot(const std::string& label, float settle = 0.6F) {
+    _solver.Wait(settle);
     _gallery.Add(label, _gallery.GetEngine().ReadFrame());
   }
   /// From in front of the quarter's right face, as a player who has just turned to it.
@@ -139,8 +139,7 @@ void TomAndJess(Gallery& gallery) {
     player.Turn(2, f2);
     player.Look(height, float(Bearing(bedroom, Face::Right, FloorState(FloorOf(bedroom)))));
     player.Select("Leaky Aircon");
-    player.Wait(0.3F);
-    clues.Shot(fmt::format("Tom 4: {}", what));
+    clues.Shot(fmt::format("Tom 4: {}", what), 0.4F);
   }
   if (!clues.PlayTo(StoryId::TomJess, TomJessStep::Rain, "tom")) return;
   player.Turn(1, 0);
