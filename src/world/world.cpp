@@ -8,7 +8,6 @@
 #include "screens/messaging_manager.h"
 #include "world/book/book.h"
 #include "world/building/building.h"
-#include "world/building/look_ins.h"
 #include "world/camera_rig.h"
 #include "world/controls.h"
 #include "world/devices/devices.h"
@@ -64,7 +63,6 @@ void BuildWorld(Scene& scene, const GameFlavour& flavour) {
   StageTomJess(scene);
   StageVera(scene);
   StageDinner(scene);
-  HideOutsideStainsWithTheirWalls(scene.Single<Building>());
   // Last, since its shots borrow the stories' people and things.
   StageSequences(scene, flavour);
 }

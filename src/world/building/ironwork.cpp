@@ -147,6 +147,14 @@ Model DeckShadowCaster(Quarter quarter) {
   return ToFace(BoxBetween({kDeckFrom, -0.07F, 0}, {DeckEnd(quarter), -0.05F, kDeckDepth - 0.05F}, White), Face::Left);
 }
 
+/// What says that the lengths belong together: each socket gapes dark at its top, a little wider than the pipe, and
+/// each foot has a pale collar of the same paint, the size of the mouth that it fits.
+Model SocketMouth(float top) {
+  return Disc(0.12F, Darker(kPipePaint, 0.75F), 10).Pitched(-90).Up(top - 0.02F) +
+         Torus(0.135F, 0.022F, Lighter(kPipePaint), 10).Up(top);
+}
+Model FootCollar(float bottom) { return Cylinder(0.11F, 0.1F, Lighter(kPipePaint), 10).Up(bottom + 0.02F); }
+
 Model DrainPipe(Quarter quarter) {
   // Each length hangs a little below its floor, into the socket of the next.
   constexpr float kBottom = -0.08F;
@@ -155,10 +163,10 @@ Model DrainPipe(Quarter quarter) {
   switch (quarter) {
     case Quarter::Neighbour: {
       const Model hopper = Taper({0.2F, 0.2F}, {0.5F, 0.42F}, 0.3F, Lighter(kPipePaint)).Up(kTop - 0.32F);
-      return (PipeLength(kBottom, kTop - 0.1F) + hopper).At(kDrainPipeFoot).Vivid(kVivid);
+      return (PipeLength(kBottom, kTop - 0.1F) + hopper + FootCollar(kBottom)).At(kDrainPipeFoot).Vivid(kVivid);
     }
     case Quarter::JohnBedroom:
-      return PipeLength(kBottom, kTop).At(kDrainPipeFoot).Vivid(kVivid);
+      return (PipeLength(kBottom, kTop) + SocketMouth(kTop) + FootCollar(kBottom)).At(kDrainPipeFoot).Vivid(kVivid);
     case Quarter::TomJessBedroom: {
       const Vec3 bend = kDrainPipeFoot + Vec3(0, 2.45F, 0);
       const Model spout =
@@ -167,7 +175,7 @@ Model DrainPipe(Quarter quarter) {
       const Model lip =
           TaperedTube({kDrainPipeMouth + Vec3(0.14F, 0.08F, 0), kDrainPipeMouth}, 0.09F, 0.13F, Lighter(kPipePaint), 8)
               .TwoSided();
-      return (PipeLength(bend.y, kTop).At(kDrainPipeFoot) + spout + lip).Vivid(kVivid);
+      return ((PipeLength(bend.y, kTop) + SocketMouth(kTop)).At(kDrainPipeFoot) + spout + lip).Vivid(kVivid);
     }
     default:
       return {};

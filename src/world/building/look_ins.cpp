@@ -160,17 +160,4 @@ void AddLookIns(Scene& scene, Building& building) {
   }
 }
 
-void HideOutsideStainsWithTheirWalls(Building& building) {
-  for (const LookIn& lookIn : kLookIns) {
-    QVLookInsideController& controller = *building.LookIn(lookIn.quarter);
-    for (const Era era : kEras) {
-      auto& hidden = era == Era::Past ? controller.renderersToShowHidePast : controller.renderersToShowHidePresent;
-      for (const auto& child : building.CellOf(lookIn.quarter, era).object->Children()) {
-        if (child->name != "Drip Stain") continue;
-        if (Renderer* stain = child->Get<Renderer>()) hidden.push_back(stain);
-      }
-    }
-  }
-}
-
 }  // namespace ondrevo

@@ -1,6 +1,7 @@
 #include "world/rooms/may.h"
 
 #include "controls/camera_switcher.h"
+#include "controls/look_inside_controller.h"
 #include "core/stories_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -14,6 +15,7 @@
 #include "world/building/building.h"
 #include "world/building/windows.h"
 #include "world/devices/devices.h"
+#include "world/devices/parts.h"
 #include "world/people/dog.h"
 #include "world/people/motions.h"
 #include "world/props/props.h"
@@ -275,8 +277,9 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
                    {.sceneHolder = &clue, .floors = {0, 0, 0, 0, 2, 0}});
 
   // The couple's pair is framed in the street, across the seam by the benches; in the given half she stands there
-  // now, in the present, and looks over to where they stood.
-  const Framing byTheBenches{{16.4F, 1.5F, 1.0F}, {8.2F, 0.8F, 1.35F}, 44};
+  // now, in the present, and looks over to where they stood. Looking along the seam from the present side, so that
+  // she is near and large, they stand a little beyond, and the two benches lie between.
+  const Framing byTheBenches{{15.2F, 1.5F, -1.6F}, {8.6F, 0.85F, 1.4F}, 38};
   for (const char* half : {"9-1-0", "9-1-1"}) FramePhoto(scene, half, scene.Root(), byTheBenches);
   Object& remembered = scene.Root().AddChild("Photograph 9-1-1");
   // Out on the pavement, clear of the store's shutters and well inside the picture.
@@ -368,6 +371,18 @@ void StageBystanders(const StoryStage& story) {
   }
 }
 
+/// The street camera hangs outside, on the corner of her flat. While the flat is open there is no corner, and it would
+/// stand in her room, so it goes with the wall.
+void HideStreetCameraWhileTheFlatIsOpen(Scene& scene) {
+  Object& camera = scene.Single<Devices>().streetCamera->GetObject();
+  const QVLookInsideController* lookIn = scene.Single<Building>().LookIn(kStreetCameraCorner);
+  if (!lookIn) return;
+  const auto shut = [lookIn] { return !lookIn->IsOpen(true) && !lookIn->IsOpen(false); };
+  for (const char* part : {"Mount", "Camera Object/Housing"}) {
+    if (Object* shown = camera.Find(part)) devices::ShowWhile(*shown, shut);
+  }
+}
+
 }  // namespace
 
 void StageMay(Scene& scene) {
@@ -383,6 +398,7 @@ void StageMay(Scene& scene) {
   StageThrownOut(scene, story, script);
   StageBusking(scene, story, script);
   StageBystanders(story);
+  HideStreetCameraWhileTheFlatIsOpen(scene);
 }
 
 }  // namespace ondrevo

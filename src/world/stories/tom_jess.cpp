@@ -1,6 +1,9 @@
 #include "world/rooms/tom_and_jess.h"
 
+#include "controls/look_inside_controller.h"
+#include "core/game.h"
 #include "core/stories_manager.h"
+#include "engine/render/particles.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
 #include "photos/photo_wall_manager.h"
@@ -9,6 +12,7 @@
 #include "stories/afternoon/tom_jess_handlers.h"
 #include "stories/afternoon/tom_jess_story.h"
 #include "stories/afternoon/tom_jess_water.h"
+#include "stories/story_actions.h"
 #include "world/book/photo_framing.h"
 #include "world/building/building.h"
 #include "world/effects/particle_recipes.h"
@@ -43,8 +47,9 @@ constexpr Spot kTomWatching{{1.55F, 0, 2.8F}, 20};
 /// The air conditioner hangs over the drip, two storeys up, above the window of Vera's dining room.
 constexpr float kAirconHeight = 2.6F;
 constexpr float kStoreysToAircon = 2;
-/// The shared view of the pipe's three lengths and the pot below them.
-constexpr Framing kPipeInLine{{kPot.x + 3, 3.2F, 15}, {kPot.x + 0.5F, 3.6F, kPot.z}, 44};
+/// The shared view of the pipe's three lengths and the pot below them: as narrow as the camera of the fall, which ends
+/// here, so that the two halves of the pair share their framing, and from far enough back for the whole pipe.
+constexpr Framing kPipeInLine{{kPot.x + 3.6F, 4.1F, 19.5F}, {kPot.x + 0.5F, 4.5F, kPot.z}, 32};
 /// From the pot's rim, down the facade, to the pavement.
 constexpr float kPotFall = BaseHeight(Quarter::TomJessBedroom) + kSillHeight;
 
@@ -93,11 +98,14 @@ MeshRef Aircon() {
   });
 }
 
+/// The blue of the water that is a clue: the drip and what it leaves, which stay blue in the past.
+constexpr Color kClueWater = Rgb(0x58aef0);
+
 /// A stand-in for the falling water in a picture that the build takes.
 Model StillDrops(float fall) {
   Model drops;
-  for (int i = 0; i < int(fall / 0.45F); ++i)
-    drops += Ellipsoid({0.04F, 0.15F, 0.04F}, Rgb(0x9fd4f2)).Up(-0.45F * float(i) - 0.2F);
+  for (int i = 0; i < int(fall / 0.4F); ++i)
+    drops += Ellipsoid({0.065F, 0.2F, 0.065F}, kClueWater).Up(-0.4F * float(i) - 0.2F);
   return drops.Glowing(0.6F).Vivid();
 }
 
@@ -111,6 +119,24 @@ Model StillRain(Bounds volume, int count) {
     rain += Box({0.012F, 0.3F, 0.012F}, Rgb(0xdfe9f2)).Rolled(-8).At(at);
   }
   return rain.Glowing(0.4F);
+}
+
+/// The drip is the puzzle's clue, so it must read from the street: fat drops in a blue that stands out of the grey
+/// past, falling in a quick string, and a splash as wide as the sill that it lands on.
+
+ParticleSystem& ReadableDrops(ParticleSystem& drops) {
+  drops.rate = 14;
+  drops.startSize = drops.endSize = 0.15F;
+  drops.sizeVariety = 0.15F;
+  drops.stretch = 0.07F;
+  drops.startColor = drops.endColor = kClueWater;
+  return drops;
+}
+
+ParticleSystem& ReadableSplash(ParticleSystem& splash, float size) {
+  splash.startSize = splash.endSize = size;
+  splash.startColor = splash.endColor = WithAlpha(kClueWater, splash.startColor.a);
+  return splash;
 }
 
 Water WaterOf(std::vector<ParticleSystem*> systems, Object& object) {
@@ -200,14 +226,16 @@ void StageCouple(const StoryStage& story) {
     tom.reactions[step].idleAnimator = nullptr;
 }
 
-/// Where the drip has always landed: a wet patch on the sill and a dark run down its edge.
+/// Where the drip has always landed: a wet patch on the sill, a dark run over its edge and a drop hanging there.
 MeshRef DripStain() {
   return CachedMesh("drip stain", [] {
-    const Color wet = Rgb(0x6f8796);
-    Model stain = Disc(0.13F, wet, 9).Pitched(-90).Scaled({1, 1, 0.7F}).Up(0.012F);
-    for (int bead = 0; bead < 3; ++bead)
-      stain += Sphere(0.016F, Rgb(0x9fd4f2), 5).At(0.05F * float(bead - 1), 0.015F, 0.03F * float(bead % 2));
-    stain += Box({0.04F, 0.45F, 0.01F}, wet).At(0.02F, -0.3F, 0.27F);
+    const Color wet = Rgb(0x4f7a96);
+    Model stain = Disc(0.2F, wet, 10).Pitched(-90).Scaled({1, 1, 0.7F}).Up(0.012F);
+    for (int bead = 0; bead < 4; ++bead)
+      stain += Sphere(0.026F, kClueWater, 5).At(0.06F * float(bead - 1), 0.018F, 0.04F * float(bead % 2));
+    // Over the front edge, and no lower: below it there is only air, and the wall may be cut away.
+    stain += Box({0.07F, 0.1F, 0.012F}, wet).At(0.02F, -0.045F, 0.267F) +
+             Ellipsoid({0.03F, 0.05F, 0.03F}, kClueWater, 6).At(0.02F, -0.1F, 0.27F);
     return stain.Vivid(0.6F);
   });
 }
@@ -231,16 +259,24 @@ void StageDrip(Scene& scene, const StoryStage& story) {
   aircon.leakyAirconCollider = collider;
   const float fallToPlant = kStoreysToAircon * kStoreyHeight + kAirconHeight - kSillHeight - kSoil;
   const float fallToSill = kStoreyHeight + kAirconHeight - kSillHeight;
-  ParticleSystem& drops = effects::Drips(unit.GetObject(), {0, -0.02F, kDripSpot.z - kQuarterSize}, fallToPlant);
+  ParticleSystem& drops =
+      ReadableDrops(effects::Drips(unit.GetObject(), {0, -0.02F, kDripSpot.z - kQuarterSize}, fallToPlant));
   aircon.waterAircon = WaterOf({&drops}, drops.GetObject());
   aircon.longFall = effects::DripLifetime(fallToPlant);
   aircon.shortFall = effects::DripLifetime(fallToSill);
   const auto splashOn = [&](Quarter quarter, Vec3 at) {
     Object& holder = building.CellOf(quarter, Era::Past).object->AddChild("Drip Splash", at);
-    return WaterOf({&effects::Splash(holder, {}), &effects::Spray(holder, {})}, holder);
+    return WaterOf(
+        {&ReadableSplash(effects::Splash(holder, {}), 0.08F), &ReadableSplash(effects::Spray(holder, {}), 0.3F)},
+        holder);
   };
   for (const Quarter sill : {Quarter::Dennis, Quarter::Jack}) {
-    for (const Era era : kEras) Place(*building.CellOf(sill, era).object, "Drip Stain", DripStain(), kDripSpot);
+    for (const Era era : kEras) {
+      Renderer& stain = Place(*building.CellOf(sill, era).object, "Drip Stain", DripStain(), kDripSpot);
+      // Their sills go with the wall while the flat is open, and the stain with them.
+      if (QVLookInsideController* lookIn = building.LookIn(sill))
+        (era == Era::Past ? lookIn->renderersToShowHidePast : lookIn->renderersToShowHidePresent).push_back(&stain);
+    }
   }
   // A rusty run down the wall from the tray.
   Place(dining, "Drip Stain", Box({0.05F, 0.7F, 0.01F}, Rust).Vivid(0.3F), unitAt + Vec3(0.05F, -0.38F, 0.005F));
@@ -261,7 +297,43 @@ void StageDrip(Scene& scene, const StoryStage& story) {
   growing.grownHeight = kSoil;
   growing.water = splashOn(Quarter::TomJessBedroom, kPot + kUp * kSoil);
   // The drip keeps falling from the tray, which is straight above while the floors are aligned for it.
-  growing.water.systems.push_back(&effects::Drips(*growing.water.object, {0, fallToPlant - 0.02F, 0}, fallToPlant));
+  growing.water.systems.push_back(
+      &ReadableDrops(effects::Drips(*growing.water.object, {0, fallToPlant - 0.02F, 0}, fallToPlant)));
+}
+
+/// In the storm, water gushes from the foot of a length of the drain pipe that has no length under it, down the
+/// building to the street: the pipe asks to be joined, and stops spilling there once it is.
+class SpillFromAnOpenFoot final : public Component {
+ public:
+  SpillFromAnOpenFoot(Quarter length, Quarter below, ParticleSystem& water)
+      : _length(length), _below(below), _water(water) {}
+
+ private:
+  void Update() override {
+    const auto bearing = [](Quarter quarter) { return Bearing(quarter, FloorState(FloorOf(quarter))); };
+    const bool spills =
+        Game().rainOn && StepOf(StoryId::TomJess) == TomJessStep::Rain && bearing(_length) != bearing(_below);
+    if (spills == _spilling) return;
+    _spilling = spills;
+    spills ? _water.Play() : _water.Stop();
+  }
+
+  Quarter _length;
+  Quarter _below;
+  ParticleSystem& _water;
+  bool _spilling = false;
+};
+
+void SpillFromOpenFeet(Building& building) {
+  constexpr Vec3 kFoot = kDrainPipeFoot - kUp * 0.1F;
+  for (const auto& [length, below] :
+       {std::pair{Quarter::Neighbour, Quarter::JohnBedroom}, {Quarter::JohnBedroom, Quarter::TomJessBedroom}}) {
+    Object& frame = building.FrameOf(length);
+    ParticleSystem& water = effects::Pour(frame.AddChild("Drain Pipe Spill"), kFoot, BaseHeight(length) + kFoot.y);
+    water.rate = 45;
+    water.startColor = water.endColor = WithAlpha(kClueWater, 0.8F);
+    frame.Add<SpillFromAnOpenFoot>(length, below, water);
+  }
 }
 
 void StageStorm(Scene& scene, const StoryStage& story) {
@@ -271,6 +343,7 @@ void StageStorm(Scene& scene, const StoryStage& story) {
   pipe.drainpipeHolder = *bedroom.drainPipe;
   Object& pour = bedroom.object->AddChild("Drain Pipe Water", kDrainPipeMouth);
   pipe.waterPipe = WaterOf({&effects::Pour(pour, {}, kDrainPipeMouth.y - kSillHeight - kSoil)}, pour);
+  SpillFromOpenFeet(building);
 
   const StepStage rain = story.Step(TomJessStep::Rain).OpenWindows({Era::Past});
   AddPot(rain, kBedroomThen, false);
