@@ -76,6 +76,38 @@ TEST(Scene, ObjectsPutAwayAndBackUpdateAgainInTheOrderTheyWereAdded) {
   EXPECT_THAT(step(), ElementsAre("a updated", "b updated", "c updated"));
 }
 
+/// Runs an action in its update.
+class Trigger final : public Component {
+ public:
+  std::function<void()> action;
+
+ private:
+  void Update() override { action(); }
+};
+
+TEST(Scene, WhatAnUpdateSwitchesOnIsUpdatedInTheSameRoundOnlyIfItComesLater) {
+  Scene scene;
+  std::vector<std::string> journal;
+  Object& early = scene.AddObject("early");
+  early.Add<Witness>(journal);
+  auto& trigger = scene.AddObject("trigger").Add<Trigger>();
+  Object& late = scene.AddObject("late");
+  late.Add<Witness>(journal);
+  trigger.action = [] {};
+  scene.Begin();
+  early.SetActive(false);
+  late.SetActive(false);
+  scene.Step(0.1);
+  journal.clear();
+  trigger.action = [&] {
+    early.SetActive(true);
+    late.SetActive(true);
+    trigger.action = [] {};
+  };
+  scene.Step(0.1);
+  EXPECT_THAT(journal, ElementsAre("late updated"));
+}
+
 TEST(Scene, DestroysAtTheEndOfTheFrameAndReferencesThenTestEmpty) {
   Scene scene;
   Object& doomed = scene.AddObject("doomed");

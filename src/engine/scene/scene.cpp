@@ -57,7 +57,7 @@ std::vector<Component*>& Scene::ListOf(std::uint8_t list) {
   return list == kUnstarted ? _unstarted : list == kUpdating ? _updating : _lateUpdating;
 }
 
-void Scene::Wake() {
+void Scene::Wake(const std::vector<Component*>* iterating, size_t* at) {
   if (_waking.empty()) return;
   for (const std::uint8_t list : {kUnstarted, kUpdating, kLateUpdating}) {
     std::vector<Component*>& members = ListOf(list);
@@ -65,9 +65,17 @@ void Scene::Wake() {
     for (Component* component : _waking) {
       if ((component->_parkedFrom & list) && component->GetObject().ActiveInHierarchy()) members.push_back(component);
     }
-    // Back in the order in which they were added, which is the order of the hooks.
+    if (std::ssize(members) == joined) continue;
+    // Back in the order in which they were added, which is the order of the hooks. Those that come before the
+    // component whose hook is running have missed their turn in this round, as they would have if they had stayed.
     const auto order = [](const Component* component) { return component->_order; };
     std::ranges::sort(members.begin() + joined, members.end(), {}, order);
+    if (&members == iterating) {
+      const std::uint64_t current = members[*at]->_order;
+      *at +=
+          size_t(std::ranges::count_if(members.begin() + joined, members.end(),
+                                       [current](const Component* component) { return component->_order < current; }));
+    }
     std::ranges::inplace_merge(members, members.begin() + joined, {}, order);
   }
   for (Component* component : _waking) {
@@ -83,25 +91,26 @@ void Scene::Begin() {
 }
 
 void Scene::RunPendingHooks() {
-  // Until the start hooks switch on nothing more that waits to start.
-  do {
-    Wake();
-    // These loops go by index, because a hook may add components.
-    for (size_t i = 0; i < _unstarted.size(); ++i) Create(*_unstarted[i]);
-    for (size_t i = 0; i < _unstarted.size(); ++i) {
-      Component& component = *_unstarted[i];
-      if (!component.IsActiveAndEnabled()) continue;
-      Create(component);
-      component._started = true;
-      component.Started();
-    }
-    std::erase_if(_unstarted, [](Component* component) {
-      if (component->_started) return true;
-      if (component->GetObject().ActiveInHierarchy()) return false;
-      component->_parkedFrom |= kUnstarted;
-      return true;
-    });
-  } while (!_waking.empty());
+  Wake();
+  // These loops go by index, because a hook may add components or switch some on.
+  for (size_t i = 0; i < _unstarted.size(); ++i) {
+    Create(*_unstarted[i]);
+    Wake(&_unstarted, &i);
+  }
+  for (size_t i = 0; i < _unstarted.size(); ++i) {
+    Component& component = *_unstarted[i];
+    if (!component.IsActiveAndEnabled()) continue;
+    Create(component);
+    component._started = true;
+    component.Started();
+    Wake(&_unstarted, &i);
+  }
+  std::erase_if(_unstarted, [](Component* component) {
+    if (component->_started) return true;
+    if (component->GetObject().ActiveInHierarchy()) return false;
+    component->_parkedFrom |= kUnstarted;
+    return true;
+  });
 }
 
 void Scene::RunUpdates(std::vector<Component*>& components, void (Component::*hook)(), bool Component::*used,
@@ -117,6 +126,7 @@ void Scene::RunUpdates(std::vector<Component*>& components, void (Component::*ho
     if (!component._started || !component.enabled) continue;
     (component.*hook)();
     someLeave |= !(component.*used);
+    Wake(&components, &i);
   }
   if (!someLeave) return;
   std::erase_if(components, [used, list](Component* component) {

@@ -83,7 +83,9 @@ class Scene : public Service<Scene> {
                   std::uint8_t list);
   /// Most components lie on inactive objects (the other floors, the other times of day), and looking at each of them
   /// every frame costs more than a step of play; so they leave the lists of hooks until their object is active again.
-  void Wake();
+  /// Puts the components that are active again back into their lists; `at` follows the component at that place in
+  /// the list whose hooks are running.
+  void Wake(const std::vector<Component*>* iterating = nullptr, size_t* at = nullptr);
   std::vector<Component*>& ListOf(std::uint8_t list);
   void DestroyDoomed();
 
