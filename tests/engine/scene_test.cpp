@@ -42,6 +42,72 @@ TEST(Scene, CreatesAllThenStartsAllAndWakesInactiveObjectsLater) {
   EXPECT_THAT(journal, ElementsAre("late created", "late started", "a updated", "late updated"));
 }
 
+TEST(Scene, ObjectsPutAwayAndBackUpdateAgainInTheOrderTheyWereAdded) {
+  Scene scene;
+  std::vector<std::string> journal;
+  std::vector<Object*> objects;
+  for (const char* name : {"a", "b", "c"}) objects.push_back(&scene.AddObject(name));
+  for (Object* object : objects) object->Add<Witness>(journal);
+  Object& a = *objects[0];
+  Object& b = *objects[1];
+  Object& c = *objects[2];
+  scene.Begin();
+  const auto step = [&] {
+    journal.clear();
+    scene.Step(0.1);
+    return journal;
+  };
+  b.SetActive(false);
+  a.SetActive(false);
+  EXPECT_THAT(step(), ElementsAre("c updated"));
+  c.Get<Witness>()->enabled = false;
+  b.SetActive(true);
+  a.SetActive(true);
+  c.SetActive(false);
+  c.SetActive(true);
+  EXPECT_THAT(step(), ElementsAre("a updated", "b updated"));
+  c.Get<Witness>()->enabled = true;
+  b.SetActive(false);
+  EXPECT_THAT(step(), ElementsAre("a updated", "c updated"));
+  b.SetActive(true);
+  b.SetActive(false);
+  EXPECT_THAT(step(), ElementsAre("a updated", "c updated"));
+  b.SetActive(true);
+  EXPECT_THAT(step(), ElementsAre("a updated", "b updated", "c updated"));
+}
+
+/// Runs an action in its update.
+class Trigger final : public Component {
+ public:
+  std::function<void()> action;
+
+ private:
+  void Update() override { action(); }
+};
+
+TEST(Scene, WhatAnUpdateSwitchesOnIsUpdatedInTheSameRoundOnlyIfItComesLater) {
+  Scene scene;
+  std::vector<std::string> journal;
+  Object& early = scene.AddObject("early");
+  early.Add<Witness>(journal);
+  auto& trigger = scene.AddObject("trigger").Add<Trigger>();
+  Object& late = scene.AddObject("late");
+  late.Add<Witness>(journal);
+  trigger.action = [] {};
+  scene.Begin();
+  early.SetActive(false);
+  late.SetActive(false);
+  scene.Step(0.1);
+  journal.clear();
+  trigger.action = [&] {
+    early.SetActive(true);
+    late.SetActive(true);
+    trigger.action = [] {};
+  };
+  scene.Step(0.1);
+  EXPECT_THAT(journal, ElementsAre("late updated"));
+}
+
 TEST(Scene, DestroysAtTheEndOfTheFrameAndReferencesThenTestEmpty) {
   Scene scene;
   Object& doomed = scene.AddObject("doomed");

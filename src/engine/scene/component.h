@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/ref.h"
@@ -48,6 +49,11 @@ class Component : public Referent {
   bool _started = false;
   bool _usesUpdate = true;
   bool _usesLateUpdate = true;
+  /// The scene's lists of hooks that the component has left while its object was inactive, to rejoin them when it is
+  /// active again; whether it is waiting to; and its place in the order in which components were added.
+  std::uint8_t _parkedFrom = 0;
+  bool _waking = false;
+  std::uint64_t _order = 0;
 };
 
 }  // namespace ondrevo

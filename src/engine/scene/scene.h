@@ -79,7 +79,14 @@ class Scene : public Service<Scene> {
   void DestroyLater(Object& object) { _doomed.emplace_back(&object); }
   static void Create(Component& component);
   void RunPendingHooks();
-  void RunUpdates(std::vector<Component*>& components, void (Component::*hook)(), bool Component::*used);
+  void RunUpdates(std::vector<Component*>& components, void (Component::*hook)(), bool Component::*used,
+                  std::uint8_t list);
+  /// Most components lie on inactive objects (the other floors, the other times of day), and looking at each of them
+  /// every frame costs more than a step of play; so they leave the lists of hooks until their object is active again.
+  /// Puts the components that are active again back into their lists; `at` follows the component at that place in
+  /// the list whose hooks are running.
+  void Wake(const std::vector<Component*>* iterating = nullptr, size_t* at = nullptr);
+  std::vector<Component*>& ListOf(std::uint8_t list);
   void DestroyDoomed();
 
   std::unique_ptr<Scheduler> _scheduler;
@@ -89,6 +96,8 @@ class Scene : public Service<Scene> {
   std::vector<Component*> _unstarted;
   std::vector<Component*> _updating;
   std::vector<Component*> _lateUpdating;
+  std::vector<Component*> _waking;
+  std::uint64_t _added = 0;
   std::vector<Ref<Object>> _doomed;
   bool _begun = false;
   Object _root{"", nullptr};

@@ -1,5 +1,7 @@
 #include "stories/afternoon/tom_jess_water.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "controls/block_manager.h"
@@ -49,9 +51,12 @@ void QVLeakyAirconTapped::Shake() {
 void QVLeakyAirconTapped::ShakeNow() {
   Object& unit = *leakyAirconObject;
   const float x = unit.LocalPosition().x;
-  const float half = shakeDuration / 2;
-  tween::MoveLocalX(unit, x + shakeOffset, half);
-  tween::MoveLocalX(unit, x, half).Delay(half).Then([this] { Shake(); });
+  // Out and back in one motion that repeats for as long as the unit leaks, so that its shaking allocates nothing.
+  tween::Value(unit, -1, 1, shakeDuration, [&unit, x, offset = shakeOffset](float t) {
+    Vec3 at = unit.LocalPosition();
+    at.x = x + offset * (1 - std::abs(t));
+    unit.SetLocalPosition(at);
+  }).Repeat(std::numeric_limits<int>::max());
 }
 
 bool QVLeakyAirconTapped::IsBedroomAligned() { return IsBedroomAlignedForDrip(); }
