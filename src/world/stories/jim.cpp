@@ -171,10 +171,12 @@ void ConnectFlat(Scene& scene, QVStory0OnStart& script) {
 void FramePhotos(Scene& scene) {
   FramePair(scene, "0-0", Quarter::RoofAccess, {{8.2F, 1.3F, 5}, {3.8F, 0.9F, 2.8F}, 32});
   FramePair(scene, "0-1", Quarter::Jim, {{10.5F, 1.9F, 9.5F}, {3.9F, 1.2F, 3.4F}, 27});
-  FramePair(scene, "0-2", Quarter::Jim, {{2.3F, 1.5F, 9.5F}, {2, 1.3F, 3}, 27});
+  // Close on the room: the flower box below the sill, drained of its colour, would read as rubble.
+  FramePair(scene, "0-2", Quarter::Jim, {{2.3F, 1.68F, 9.5F}, {2, 1.56F, 3}, 24});
 
   // The clue: he stands at the foot of a stair that goes all the way up.
-  const Framing wholeStair{{17, 5, 8}, {4.5F, 6.6F, 2.2F}, 58};
+  // As close as the whole stair allows, from his balcony at the foot to the roof at the head.
+  const Framing wholeStair{{17, 5, 8}, {4.5F, 6.5F, 2.2F}, 56};
   FramePair(scene, "0-3", Quarter::Jim, wholeStair);
   Object& clue = kFlatNow.Root().AddChild("Photograph 0-3-0");
   AddFigure(clue, Present(Who::Jim), kHisBalconySpot.position, kHisBalconySpot.yaw).Idle(motion::LookUp());

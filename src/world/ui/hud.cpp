@@ -24,6 +24,7 @@ constexpr Placing kZoomSpot{{kInset, kInset}, anchors::kBottomLeft};
 /// The book opens and closes from the same corner.
 constexpr Placing kBookSpot{{-kInset, kInset}, anchors::kBottomRight};
 constexpr Placing kPromptSpot{{-76, 88}, anchors::kBottomRight};
+constexpr Placing kEndPromptSpot{{0, -150}};
 /// Just above the banner's hints.
 constexpr Placing kTutorialSpot{{0, 140}, anchors::kBottom};
 
@@ -114,8 +115,9 @@ void AddViewButtons(Scene& scene, Object& canvas, QVHUDControl& hud) {
 }
 
 /// Shows what to press, over a word for what that does. A press anywhere serves, so the button only marks the place.
-Picture& AddPrompt(Object& canvas, std::string name, std::string caption, const QVHUDControl& hud) {
-  Picture& picture = AddPicture(canvas, std::move(name), kPromptSpot, hud.continueButtonSpriteMouse);
+Picture& AddPrompt(Object& canvas, std::string name, std::string caption, const QVHUDControl& hud,
+                   Placing spot = kPromptSpot) {
+  Picture& picture = AddPicture(canvas, std::move(name), spot, hud.continueButtonSpriteMouse);
   picture.GetObject().Add<Button>();
   AddLabel(picture.GetObject(), std::move(caption), {{0, -52}}, {140, 26},
            {.fontSize = 18, .bold = true, .haze = true});
@@ -138,8 +140,9 @@ void AddPrompts(Scene& scene, Object& canvas, QVHUDControl& hud) {
   hud.closeCreditsButtonImage = AddPrompt(canvas, "closeCreditsButton", "Close", hud);
   hud.closeCreditsButton = Bound<QVCloseCreditsButtonPressed>(*hud.closeCreditsButtonImage);
 
-  // A faint picture, and a bright one that fills in over it.
-  Picture& faint = AddPrompt(canvas, "continueAfterPuzzleCompleteButton", "Continue", hud);
+  // A faint picture, and a bright one that fills in over it. It comes on a dark screen once the words of the end have
+  // gone, so it stands in the middle, below where they were, and not in a corner.
+  Picture& faint = AddPrompt(canvas, "continueAfterPuzzleCompleteButton", "Continue", hud, kEndPromptSpot);
   faint.color.a = 0.3F;
   Picture& bright = AddPicture(faint.GetObject(), "Fill", {}, hud.continueButtonSpriteMouse);
   auto& stories = scene.Single<QVStoriesManager>();
