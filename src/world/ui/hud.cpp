@@ -1,15 +1,20 @@
+#include <algorithm>
+
 #include "controls/camera_zoom.h"
 #include "controls/cursor_control.h"
 #include "controls/input_hub.h"
+#include "core/game.h"
 #include "core/stories_manager.h"
 #include "photos/book_buttons.h"
 #include "photos/photo_book_manager.h"
+#include "photos/photo_catalogue.h"
 #include "photos/photo_wall_manager.h"
 #include "scenery/shake_object.h"
 #include "screens/credits_controller.h"
 #include "screens/hud_control.h"
 #include "screens/messaging_manager.h"
 #include "screens/options_manager.h"
+#include "world/book/book_art.h"
 #include "world/ui/icons.h"
 #include "world/ui/interface_parts.h"
 #include "world/ui/layout.h"
@@ -27,6 +32,20 @@ constexpr Placing kPromptSpot{{-76, 88}, anchors::kBottomRight};
 constexpr Placing kEndPromptSpot{{0, -150}};
 /// Just above the banner's hints.
 constexpr Placing kTutorialSpot{{0, 140}, anchors::kBottom};
+
+/// Names the puzzle just finished, as its page in the book does, while the end of the puzzle waits for the player.
+class FinishedStoryName final : public Component {
+ public:
+  Link<Label> label;
+
+ private:
+  void Update() override {
+    const int puzzle = Game().puzzleJustCompleteId;
+    const auto& all = PhotoCatalogue();
+    const auto entry = std::ranges::find(all, puzzle, &PhotoEntry::puzzle);
+    label->text = entry == all.end() ? "" : book_art::SpreadTitle(entry->spread);
+  }
+};
 
 /// A round button. A touch on it does not reach the building behind.
 Picture& AddRoundButton(Object& canvas, std::string name, Placing spot, const Sprite& sprite) {
@@ -140,15 +159,19 @@ void AddPrompts(Scene& scene, Object& canvas, QVHUDControl& hud) {
   hud.closeCreditsButtonImage = AddPrompt(canvas, "closeCreditsButton", "Close", hud);
   hud.closeCreditsButton = Bound<QVCloseCreditsButtonPressed>(*hud.closeCreditsButtonImage);
 
-  // A faint picture, and a bright one that fills in over it. It comes on a dark screen once the words of the end have
-  // gone, so it stands in the middle, below where they were, and not in a corner.
-  Picture& faint = AddPrompt(canvas, "continueAfterPuzzleCompleteButton", "Continue", hud, kEndPromptSpot);
+  // It comes on a dark screen once the words of the end have gone: the finished story's name stands where they were,
+  // over a faint picture and a bright one that fills in over it.
+  Object& end = AddWidget(canvas, "continueAfterPuzzleCompleteButton", {}, {}).GetObject();
+  Label& name = AddLabel(end, "", {{0, 6}}, {900, 90}, {.fontSize = 46});
+  end.Add<FinishedStoryName>().label = name;
+  AddWidget<Picture>(end, "Rule", {{0, -36}}, {180, 1.5F}).color = WithAlpha(icons::kAmber, 0.7F);
+  Picture& faint = AddPrompt(end, "Continue Prompt", "Continue", hud, kEndPromptSpot);
   faint.color.a = 0.3F;
   Picture& bright = AddPicture(faint.GetObject(), "Fill", {}, hud.continueButtonSpriteMouse);
   auto& stories = scene.Single<QVStoriesManager>();
   hud.continueAfterPuzzleCompleteButtonImage1 = faint;
   stories.busyIconCircle = hud.continueAfterPuzzleCompleteButtonImage2 = bright;
-  stories.busyIconHolder = hud.continueAfterPuzzleCompleteButton = faint.GetObject();
+  stories.busyIconHolder = hud.continueAfterPuzzleCompleteButton = end;
 
   auto& wall = scene.Single<QVPhotoWallManager>();
   wall.busyIconHolder = AddPicture(canvas, "Wait Icon", kPromptSpot, icons::Round(icons::Hourglass)).GetObject();
