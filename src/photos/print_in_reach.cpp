@@ -1,8 +1,12 @@
 #include "photos/print_in_reach.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "core/game.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "photos/photo_manager.h"
 
 namespace ondrevo {
@@ -17,22 +21,52 @@ void PrintInReach::LateUpdate() {
   // between; drawn a little smaller still, the whole stack stays in the picture.
   constexpr float kGathered = 0.72F;
   constexpr float kSmallest = 0.01F;
+  // Below this share of its size a print is held wholly in view; from it up to its full size it is let go.
+  constexpr float kHeldBelow = 0.85F;
   Object& sheets = GetObject();
+  if (!std::exchange(_homeKnown, true)) _home = sheets.LocalPosition();
+  if (sheets.LocalPosition() != _home) sheets.SetLocalPosition(_home);
+
   const Object* print = sheets.Parent();
   const QVPhotoManager* photo = sheets.GetAbove<QVPhotoManager>();
   const Object* eye = Game().mainCamera;
   float scale = 1;
+  float depth = 0;
   if (photo && photo->GetObject().LocalScale().x < 1) {
     scale = kGathered;
   } else if (photo && print && eye && photo->GetObject().Parent()) {
     const Object& photoObject = photo->GetObject();
-    const auto depth = [eye](Vec3 point) { return glm::dot(point - eye->Position(), eye->Forward()); };
-    const float inFocus = depth(photoObject.Parent()->ToWorld(kPhotoFocusPosition));
+    const auto depthOf = [eye](Vec3 point) { return glm::dot(point - eye->Position(), eye->Forward()); };
+    const float inFocus = depthOf(photoObject.Parent()->ToWorld(kPhotoFocusPosition));
     // A print that lands in the book swoops in from the eye, grown, and shrinks onto its page.
     const float grown = WorldScale(*print) / WorldScale(photoObject);
-    if (inFocus > 0 && grown > 0) scale = std::clamp(depth(print->Position()) / (inFocus * grown), kSmallest, 1.F);
+    depth = depthOf(print->Position());
+    if (inFocus > 0 && grown > 0) scale = std::clamp(depth / (inFocus * grown), kSmallest, 1.F);
   }
   if (sheets.LocalScale().x != scale) sheets.SetLocalScale(Vec3(scale));
+  if (scale < 1 && depth > 0 && photo && photo->GetObject().LocalScale().x >= 1) {
+    KeepInView(*eye, depth, std::clamp((1 - scale) / (1 - kHeldBelow), 0.F, 1.F));
+  }
+}
+
+void PrintInReach::KeepInView(const Object& eye, float depth, float share) {
+  const Camera* camera = eye.Get<Camera>();
+  const Vec2 screen = Screen::Get().Size();
+  if (!camera || screen.y <= 0) return;
+  Object& sheets = GetObject();
+  const float tall = depth * std::tan(glm::radians(camera->fieldOfView / 2));
+  const Vec2 room = Vec2(tall * screen.x / screen.y, tall);
+  // It may be turned any way on its flight, so it is held by the circle about it.
+  const Vec2 half(glm::length(halfSize) * WorldScale(sheets));
+  const Vec3 right = eye.Rotation() * kRight;
+  const Vec3 up = eye.Up();
+  const Vec3 offset = sheets.Position() - eye.Position();
+  const Vec2 across(glm::dot(offset, right), glm::dot(offset, up));
+  const Vec2 reach = glm::max(room - half, Vec2(0));
+  const Vec2 held = glm::clamp(across, -reach, reach);
+  const Vec2 shown = glm::mix(across, held, share);
+  // Its own depth is kept, so that partners landing together do not fight over one.
+  sheets.SetPosition(eye.Position() + eye.Forward() * glm::dot(offset, eye.Forward()) + right * shown.x + up * shown.y);
 }
 
 }  // namespace ondrevo
