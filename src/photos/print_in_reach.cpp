@@ -19,7 +19,7 @@ float WorldScale(const Object& object) { return glm::length(Vec3(object.WorldMat
 void PrintInReach::LateUpdate() {
   // The end of a puzzle shrinks its photographs and gathers them a step before the camera, with room for its words
   // between; drawn a little smaller still, the whole stack stays in the picture.
-  constexpr float kGathered = 0.72F;
+  constexpr float kGathered = 0.65F;
   constexpr float kSmallest = 0.01F;
   // Below this share of its size a print is held wholly in view; from it up to its full size it is let go.
   constexpr float kHeldBelow = 0.85F;
