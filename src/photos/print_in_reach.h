@@ -17,10 +17,11 @@ class PrintInReach final : public Component {
 
  private:
   void LateUpdate() override;
-  /// Moves the sheets, which stand at `depth` before `eye`, as far into the view as `share` (0 to 1) asks.
-  void KeepInView(const Object& eye, float depth, float share);
+  /// Moves the sheets as far into the view of `eye` as `share` (0 to 1) asks.
+  void KeepInView(const Object& eye, float share);
 
   Vec3 _home{0};
+  Vec3 _printHome{0};
   bool _homeKnown = false;
 };
 
