@@ -213,9 +213,9 @@ TEST_F(PhotoBookTest, APrintOnItsWayIntoTheBookIsNeverTallerThanTheScreenNorOffI
   };
   RevealPair("1-1");
   SnapAndDismissPair();
-  driver().Until([&] { return look() || Now() == State::InPolaroidMenuAfterReveal; }, "the landing");
+  ASSERT_TRUE(driver().Until([&] { return look() || Now() == State::InPolaroidMenuAfterReveal; }, "the landing"));
   The<QVRevealAfternoonPhotos>().StartAfternoonPhotoReveal();
-  driver().Until([&] { return look() || Now() == State::InPolaroidMenu; }, "the afternoon's drops");
+  ASSERT_TRUE(driver().Until([&] { return look() || Now() == State::InPolaroidMenu; }, "the afternoon's drops"));
   EXPECT_LT(tallest, 1.05F);
   EXPECT_FALSE(strayed);
 }
