@@ -176,8 +176,8 @@ void FramePhotos(Scene& scene) {
   // Close on the room: the flower box below the sill, drained of its colour, would read as rubble.
   FramePair(scene, "0-2", Quarter::Jim, {{2.3F, 1.72F, 9.5F}, {2, 1.6F, 3}, 24});
 
-  // The clue: he stands at the foot of a stair that goes all the way up.
-  // As close as the whole stair allows, from his balcony at the foot to the roof at the head.
+  // The clue is the stair joined all the way up, framed as close as the whole of it allows, from his balcony at the
+  // foot to the roof at the head.
   const Framing wholeStair{{17, 5, 8}, {4.5F, 6.5F, 2.2F}, 56};
   FramePair(scene, "0-3", Quarter::Jim, wholeStair);
   // The clue shows him on the joined stair, a flight up with her urn, turning to the next; the photograph that the

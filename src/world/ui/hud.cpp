@@ -37,6 +37,8 @@ constexpr Placing kTutorialSpot{{0, 140}, anchors::kBottom};
 class FinishedStoryName final : public Component {
  public:
   Link<Label> label;
+  /// Drawn under the name, and only with one: the game's own end has none.
+  Link<Object> rule;
 
  private:
   void Update() override {
@@ -44,6 +46,7 @@ class FinishedStoryName final : public Component {
     const auto& all = PhotoCatalogue();
     const auto entry = std::ranges::find(all, puzzle, &PhotoEntry::puzzle);
     label->text = entry == all.end() ? "" : book_art::SpreadTitle(entry->spread);
+    if (rule->ActiveSelf() == label->text.empty()) rule->SetActive(!label->text.empty());
   }
 };
 
@@ -162,9 +165,11 @@ void AddPrompts(Scene& scene, Object& canvas, QVHUDControl& hud) {
   // It comes on a dark screen once the words of the end have gone: the finished story's name stands where they were,
   // over a faint picture and a bright one that fills in over it.
   Object& end = AddWidget(canvas, "continueAfterPuzzleCompleteButton", {}, {}).GetObject();
-  Label& name = AddLabel(end, "", {{0, 6}}, {900, 90}, {.fontSize = 46});
-  end.Add<FinishedStoryName>().label = name;
-  AddWidget<Picture>(end, "Rule", {{0, -36}}, {180, 1.5F}).color = WithAlpha(icons::kAmber, 0.7F);
+  auto& naming = end.Add<FinishedStoryName>();
+  naming.label = AddLabel(end, "", {{0, 6}}, {900, 90}, {.fontSize = 46});
+  auto& rule = AddWidget<Picture>(end, "Rule", {{0, -36}}, {180, 1.5F});
+  rule.color = WithAlpha(icons::kAmber, 0.7F);
+  naming.rule = rule.GetObject();
   Picture& faint = AddPrompt(end, "Continue Prompt", "Continue", hud, kEndPromptSpot);
   faint.color.a = 0.3F;
   Picture& bright = AddPicture(faint.GetObject(), "Fill", {}, hud.continueButtonSpriteMouse);
