@@ -16,7 +16,6 @@
 namespace ondrevo {
 namespace {
 
-constexpr Vec3 kFocusPosition{0, 2, 7};
 constexpr float kMostRoll = 2;
 /// The question mark is drawn above this height of the world.
 constexpr PropertyName kMaskHeight = "_DissolveMaskOffset";
@@ -148,7 +147,7 @@ void QVPhotoManager::PhotoGetFocus(bool animate) {
   const float seconds = animate ? photoFocusDuration : 0;
   tween::TurnLocal(*photoObject, kRight, 10, seconds / 2);
   tween::TurnLocal(*photoObject, kRight, -15, seconds / 2).Delay(seconds / 2).With(Ease::OutSine);
-  BeginFocusMove(kFocusPosition, seconds);
+  BeginFocusMove(kPhotoFocusPosition, seconds);
   BouncePhoto(seconds);
 }
 

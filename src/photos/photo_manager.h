@@ -32,6 +32,9 @@ class PhotoCaption final : public Component {
   std::string _text;
 };
 
+/// Where a print in focus stands, in the frame of its page's mounts.
+inline constexpr Vec3 kPhotoFocusPosition{0, 2, 7};
+
 /// One photograph of the book: what it shows, its file, and its moves into and out of focus.
 class QVPhotoManager final : public Component {
  public:

@@ -1,5 +1,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
 #include "game/game_test.h"
@@ -182,6 +184,40 @@ TEST_F(PhotoBookTest, EachSectionRevealRunsItsTimelineAndSavesItsClues) {
     for (const std::string& name : GivenPhotosOnSpread(lastSpread))
       EXPECT_TRUE(Photo(name).photoObject->ActiveInHierarchy()) << name;
   }
+}
+
+TEST_F(PhotoBookTest, APrintOnItsWayIntoTheBookIsNeverTallerThanTheScreenNorOffIt) {
+  StartMorning();
+  constexpr float kNearerThanThePages = 8;
+  // The tallest that any print is seen, as a share of the screen's height, and whether its middle ever left the view.
+  float tallest = 0;
+  bool strayed = false;
+  const auto look = [&] {
+    const Camera& camera = *Game().mainCamera->Get<Camera>();
+    const Vec2 screen = Screen::Get().Size();
+    // The hidden book is parked far to the side.
+    if (!PhotoWall().IsPhotoWallBeingDisplayed) return false;
+    for (const QVPhotoManager* photo : PhotoWall().photos) {
+      if (!photo->photoObject->ActiveInHierarchy() || photo->GetObject().LocalScale().x < 1) continue;
+      const Object& sheets = *photo->photoObject->Find("Sheets");
+      const Vec3 top = camera.WorldToScreen(sheets.ToWorld({0, 0.85F, 0}));
+      const Vec3 bottom = camera.WorldToScreen(sheets.ToWorld({0, -0.85F, 0}));
+      const Vec3 middle = camera.WorldToScreen(sheets.Position());
+      if (middle.z <= camera.nearPlane) continue;
+      tallest = std::max(tallest, glm::distance(Vec2(top), Vec2(bottom)) / screen.y);
+      // The book itself slides in from below; only a print off its page, nearer the eye, must keep to the view.
+      const bool offItsPage = middle.z < kNearerThanThePages;
+      strayed = strayed || (offItsPage && !ScreenRect{{}, screen}.Contains(Vec2(middle)));
+    }
+    return false;
+  };
+  RevealPair("1-1");
+  SnapAndDismissPair();
+  ASSERT_TRUE(driver().Until([&] { return look() || Now() == State::InPolaroidMenuAfterReveal; }, "the landing"));
+  The<QVRevealAfternoonPhotos>().StartAfternoonPhotoReveal();
+  ASSERT_TRUE(driver().Until([&] { return look() || Now() == State::InPolaroidMenu; }, "the afternoon's drops"));
+  EXPECT_LT(tallest, 1.05F);
+  EXPECT_FALSE(strayed);
 }
 
 TEST_F(PhotoBookTest, TheBookButtonDoesNothingWhileControlIsPaused) {

@@ -7,6 +7,8 @@
 #include "screens/main_menu_controller.h"
 #include "screens/messaging_manager.h"
 #include "screens/options_manager.h"
+#include "stories/devices/power_boxes.h"
+#include "world/devices/devices.h"
 #include "world/ui/hint_icons.h"
 #include "world/ui/icons.h"
 #include "world/ui/layout.h"
@@ -24,9 +26,13 @@ void ShootScreens(Gallery& gallery, int width, int height) {
   options.OpenForThePlayer();
   options.UpdateDeviceButtonPressed();
   options.UpdateResolutionLeftButtonPressed();
+  gallery.Run(1);
+  gallery.ShootScreen("Options, as a player sees them");
+  // A player's game has no key for these rows; only --developer shows them.
   options.ToggleDebugOptions();
   gallery.Run(1);
-  gallery.ShootScreen("Options, with every row");
+  gallery.ShootScreen("Options, with the developer's rows (--developer only)");
+  options.ToggleDebugOptions();
   options.UpdateDeviceButtonPressed();
   options.CloseForThePlayer();
   gallery.Run(1);
@@ -47,13 +53,15 @@ void ShootScreens(Gallery& gallery, int width, int height) {
   hud.polaroidsButton->SetActive(false);
   Object& markers = Game().mainCameraObject->AddChild("Markers");
   AddHintIcon(markers, {-2, 2, -6});
-  QVInformationIcon& sign = AddInformationIcon(markers, {2, 2, -6}, Sign::NoYellowKey);
-  sign.GetObject().SetActive(true);
-  sign.FaceCamera(true);
-  banner.DisplayMessage("You can ZOOM using the MOUSE WHEEL (or tap Z) 点击左下角以缩放", 0, 1,
-                        Alignment::BottomCentre);
+  // The yellow box's own sign, as a tap without the key shows it.
+  Object& sign = *scene.Single<Devices>().yellowBox->noKeyIcon;
+  sign.SetActive(true);
+  sign.Get<QVInformationIcon>()->FaceCamera(true);
+  // A touch build's words for the zoom button in the lower-left corner.
+  banner.DisplayMessage("点击左下角以缩放", 0, 1, Alignment::BottomCentre);
   gallery.Run(0.5F);
-  gallery.ShootScreen("The HUD's places");
+  gallery.ShootScreen("The HUD's places (hint: tap the lower-left corner to zoom)");
+  sign.SetActive(false);
 
   hud.TogglePadTutorialBuilding(false);
   markers.SetActive(false);

@@ -10,7 +10,8 @@ namespace ondrevo {
 namespace {
 
 constexpr Color kShadowColor = Rgb(0x000000, 0.85F);
-constexpr Color kHazeColor = Rgb(0x000000, 0.46F);
+/// Night ink rather than black, and dense enough to read white words over a lit window.
+constexpr Color kHazeColor = Rgb(0x141a2b, 0.6F);
 /// In canvas units.
 constexpr float kHazeBlur = 16;
 
@@ -72,14 +73,15 @@ void Label::PaintText() {
 
   _blockSize = glm::ceil(Painter::Measure(text, inPixels));
   const float hazeBlur = style.haze ? kHazeBlur * density : 0;
-  _border = std::ceil(std::max(blur * 3, hazeBlur * 2.5F));
+  _border = std::ceil(std::max(blur * 3, hazeBlur * 4.2F));
   const Vec2 sheet = _blockSize + 2 * _border;
   Painter painter(sheet, int(sheet.x));
   painter.Text(text, {_border + std::round(_blockSize.x * style.alignment.x), _border}, inPixels);
   if (style.shadow) painter.DropShadow(kShadowColor, blur, {0, blur * 0.35F});
   if (style.haze) {
     const Image letters = painter.Finish();
-    const Vec2 spread = Vec2(1, 0.4F) * hazeBlur;
+    // A band wider than the words, so that the eye meets the darkness before the letters.
+    const Vec2 spread = Vec2(2.2F, 0.5F) * hazeBlur;
     painter = Painter(sheet, int(sheet.x));
     painter.Shadow(Path::Rectangle(_border - spread, _blockSize + 2.F * spread, hazeBlur), kHazeColor, hazeBlur);
     painter.Picture(letters, {}, sheet);

@@ -12,6 +12,7 @@
 #include "photos/photo_book_manager.h"
 #include "photos/photo_catalogue.h"
 #include "photos/photo_wall_manager.h"
+#include "photos/print_in_reach.h"
 #include "photos/section_reveal.h"
 #include "photos/take_cached_photo.h"
 #include "scenery/deform_this.h"
@@ -100,6 +101,7 @@ void AddPrint(QVPhotoManager& photo) {
   Object& print = photo.GetObject().AddChild("Print", kPictureHome);
   // Partners overlap as they drop into the book together, so one lies a little higher.
   Object& sheets = print.AddChild("Sheets", {0, 0, photo.photoIsPast ? 0 : -5 * kFilm});
+  sheets.Add<PrintInReach>().halfSize = kMountSize / 2.F;
   const auto addLayer = [&sheets](const char* name, float layer, TextureRef texture) -> Renderer& {
     return AddSheet(sheets, name, {0, kPictureHeight, -kFilm * layer}, Vec2(kPictureSide + kHiddenRim),
                     std::move(texture));

@@ -213,4 +213,6 @@ TextureRef QuestionMark() {
   return Shared("question mark", {1, 1}, 512, Color(1), [](Painter& p) { DrawUndeveloped(p, kGold); });
 }
 
+const char* SpreadTitle(int spread) { return kSpreads[spread].title; }
+
 }  // namespace ondrevo::book_art

@@ -25,6 +25,8 @@ TextureRef Cloth();
 TextureRef Ribbon();
 /// A page, with the spine on its left.
 TextureRef Paper();
+/// The name on a spread's left page, such as "Jim".
+const char* SpreadTitle(int spread);
 /// A left page bears its spread's title, a right page its time of day.
 TextureRef Heading(int page);
 /// A pressed sprig, for half a page that holds no photographs.

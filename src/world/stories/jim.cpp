@@ -1,5 +1,7 @@
 #include "world/rooms/jim.h"
 
+#include <cmath>
+
 #include "core/stories_manager.h"
 #include "engine/scene/scene.h"
 #include "photos/photo_wall_manager.h"
@@ -171,16 +173,24 @@ void ConnectFlat(Scene& scene, QVStory0OnStart& script) {
 void FramePhotos(Scene& scene) {
   FramePair(scene, "0-0", Quarter::RoofAccess, {{8.2F, 1.3F, 5}, {3.8F, 0.9F, 2.8F}, 32});
   FramePair(scene, "0-1", Quarter::Jim, {{10.5F, 1.9F, 9.5F}, {3.9F, 1.2F, 3.4F}, 27});
-  FramePair(scene, "0-2", Quarter::Jim, {{2.3F, 1.5F, 9.5F}, {2, 1.3F, 3}, 27});
+  // Close on the room: the flower box below the sill, drained of its colour, would read as rubble.
+  FramePair(scene, "0-2", Quarter::Jim, {{2.3F, 1.72F, 9.5F}, {2, 1.6F, 3}, 24});
 
-  // The clue: he stands at the foot of a stair that goes all the way up.
-  const Framing wholeStair{{17, 5, 8}, {4.5F, 6.6F, 2.2F}, 58};
+  // The clue is the stair joined all the way up, framed as close as the whole of it allows, from his balcony at the
+  // foot to the roof at the head.
+  const Framing wholeStair{{17, 5, 8}, {4.5F, 6.5F, 2.2F}, 56};
   FramePair(scene, "0-3", Quarter::Jim, wholeStair);
+  // The clue shows him on the joined stair, a flight up with her urn, turning to the next; the photograph that the
+  // player takes finds him at its foot, on his balcony.
   Object& clue = kFlatNow.Root().AddChild("Photograph 0-3-0");
-  AddFigure(clue, Present(Who::Jim), kHisBalconySpot.position, kHisBalconySpot.yaw).Idle(motion::LookUp());
+  const Flight nextFlight = FlightOf(Quarter::Julie);
+  const float upTheStair = glm::degrees(std::atan2(0.F, nextFlight.head.z - nextFlight.foot.z));
+  Figure& climbing = AddFigure(clue, Present(Who::Jim), FlightOf(Quarter::Jim).head, upTheStair);
+  climbing.Idle(motion::Hold().Looking(0, 25));
+  climbing.Hold(Hand::Both, CachedMesh("her urn, held", [] { return Model(*Urn()).Up(-0.14F); }));
   StageCachedPhoto(scene, "0-3-0", scene.Single<Building>().FrameOf(Quarter::Jim), wholeStair,
                    {.sceneHolder = &clue, .floors = {1, 1, 1, 1, 1, 1}, .isDayTime = false});
-  // Both halves of this pair are the present: the first shows the stair joined, the second him climbing it.
+  // Both halves of this pair are the present: the stair is joined only in the present.
   scene.Single<QVPhotoWallManager>().Photo("0-3-0").photoIsPast = false;
 }
 

@@ -1,15 +1,20 @@
+#include <algorithm>
+
 #include "controls/camera_zoom.h"
 #include "controls/cursor_control.h"
 #include "controls/input_hub.h"
+#include "core/game.h"
 #include "core/stories_manager.h"
 #include "photos/book_buttons.h"
 #include "photos/photo_book_manager.h"
+#include "photos/photo_catalogue.h"
 #include "photos/photo_wall_manager.h"
 #include "scenery/shake_object.h"
 #include "screens/credits_controller.h"
 #include "screens/hud_control.h"
 #include "screens/messaging_manager.h"
 #include "screens/options_manager.h"
+#include "world/book/book_art.h"
 #include "world/ui/icons.h"
 #include "world/ui/interface_parts.h"
 #include "world/ui/layout.h"
@@ -24,8 +29,26 @@ constexpr Placing kZoomSpot{{kInset, kInset}, anchors::kBottomLeft};
 /// The book opens and closes from the same corner.
 constexpr Placing kBookSpot{{-kInset, kInset}, anchors::kBottomRight};
 constexpr Placing kPromptSpot{{-76, 88}, anchors::kBottomRight};
+constexpr Placing kEndPromptSpot{{0, -150}};
 /// Just above the banner's hints.
 constexpr Placing kTutorialSpot{{0, 140}, anchors::kBottom};
+
+/// Names the puzzle just finished, as its page in the book does, while the end of the puzzle waits for the player.
+class FinishedStoryName final : public Component {
+ public:
+  Link<Label> label;
+  /// Drawn under the name, and only with one: the game's own end has none.
+  Link<Object> rule;
+
+ private:
+  void Update() override {
+    const int puzzle = Game().puzzleJustCompleteId;
+    const auto& all = PhotoCatalogue();
+    const auto entry = std::ranges::find(all, puzzle, &PhotoEntry::puzzle);
+    label->text = entry == all.end() ? "" : book_art::SpreadTitle(entry->spread);
+    if (rule->ActiveSelf() == label->text.empty()) rule->SetActive(!label->text.empty());
+  }
+};
 
 /// A round button. A touch on it does not reach the building behind.
 Picture& AddRoundButton(Object& canvas, std::string name, Placing spot, const Sprite& sprite) {
@@ -114,8 +137,9 @@ void AddViewButtons(Scene& scene, Object& canvas, QVHUDControl& hud) {
 }
 
 /// Shows what to press, over a word for what that does. A press anywhere serves, so the button only marks the place.
-Picture& AddPrompt(Object& canvas, std::string name, std::string caption, const QVHUDControl& hud) {
-  Picture& picture = AddPicture(canvas, std::move(name), kPromptSpot, hud.continueButtonSpriteMouse);
+Picture& AddPrompt(Object& canvas, std::string name, std::string caption, const QVHUDControl& hud,
+                   Placing spot = kPromptSpot) {
+  Picture& picture = AddPicture(canvas, std::move(name), spot, hud.continueButtonSpriteMouse);
   picture.GetObject().Add<Button>();
   AddLabel(picture.GetObject(), std::move(caption), {{0, -52}}, {140, 26},
            {.fontSize = 18, .bold = true, .haze = true});
@@ -138,14 +162,21 @@ void AddPrompts(Scene& scene, Object& canvas, QVHUDControl& hud) {
   hud.closeCreditsButtonImage = AddPrompt(canvas, "closeCreditsButton", "Close", hud);
   hud.closeCreditsButton = Bound<QVCloseCreditsButtonPressed>(*hud.closeCreditsButtonImage);
 
-  // A faint picture, and a bright one that fills in over it.
-  Picture& faint = AddPrompt(canvas, "continueAfterPuzzleCompleteButton", "Continue", hud);
+  // It comes on a dark screen once the words of the end have gone: the finished story's name stands where they were,
+  // over a faint picture and a bright one that fills in over it.
+  Object& end = AddWidget(canvas, "continueAfterPuzzleCompleteButton", {}, {}).GetObject();
+  auto& naming = end.Add<FinishedStoryName>();
+  naming.label = AddLabel(end, "", {{0, 6}}, {900, 90}, {.fontSize = 46});
+  auto& rule = AddWidget<Picture>(end, "Rule", {{0, -36}}, {180, 1.5F});
+  rule.color = WithAlpha(icons::kAmber, 0.7F);
+  naming.rule = rule.GetObject();
+  Picture& faint = AddPrompt(end, "Continue Prompt", "Continue", hud, kEndPromptSpot);
   faint.color.a = 0.3F;
   Picture& bright = AddPicture(faint.GetObject(), "Fill", {}, hud.continueButtonSpriteMouse);
   auto& stories = scene.Single<QVStoriesManager>();
   hud.continueAfterPuzzleCompleteButtonImage1 = faint;
   stories.busyIconCircle = hud.continueAfterPuzzleCompleteButtonImage2 = bright;
-  stories.busyIconHolder = hud.continueAfterPuzzleCompleteButton = faint.GetObject();
+  stories.busyIconHolder = hud.continueAfterPuzzleCompleteButton = end;
 
   auto& wall = scene.Single<QVPhotoWallManager>();
   wall.busyIconHolder = AddPicture(canvas, "Wait Icon", kPromptSpot, icons::Round(icons::Hourglass)).GetObject();

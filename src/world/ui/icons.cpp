@@ -11,7 +11,8 @@ constexpr float kRingRadius = 31;
 constexpr float kSmallSize = 44;
 /// The room that a pill leaves around itself for its shadow.
 constexpr float kPillBorder = 6;
-const Color kGlass = WithAlpha(kInk, 0.34F);
+// Dense enough that a button holds its own over a newspaper stand or a lit window.
+const Color kGlass = WithAlpha(kInk, 0.46F);
 const Color kGlow = WithAlpha(kWhite, 0.24F);
 
 void Draw(Painter& p, const Path& path) { p.Stroke(path, kWhite, kLine); }

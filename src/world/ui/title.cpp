@@ -93,7 +93,9 @@ void BuildDemoEnd(Scene& scene, Object& canvas) {
   auto& hud = scene.Single<QVHUDControl>();
   Object& message = canvas.AddChild("demoEndMessage");
   hud.demoEndMessage = message;
-  AddShade(message, {{0, -100}}, {1400, 700});
+  // The building stays busy behind the words, so they and the buttons sit in a band of night.
+  AddShade(message, {{0, -130}}, {1800, 420});
+  AddShade(message, {{0, -130}}, {1500, 300});
   AddLabel(message, "Thank you for playing", {{0, -116}}, {800, 50}, {.fontSize = 34});
   AddLabel(message, "Eleven more stories are waiting behind these windows.", {{0, -162}}, {800, 32}, {.fontSize = 21});
 
