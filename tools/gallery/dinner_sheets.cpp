@@ -125,8 +125,8 @@ const Sheet kInvitations("invitations", [](Gallery& gallery) {
     if (!player.Settle()) return;
     gallery.ShootScreen(fmt::format("invitation {} at home", i + 1));
     const Object& flat = Scene::Get().Single<Building>().FrameOf(kFlats[i]);
-    gallery.Shoot(fmt::format("invitation {}, close", i + 1),
-                  {flat.ToWorld(kLanded[i] + Vec3(-0.9F, 1.3F, -0.9F)), flat.ToWorld(kLanded[i]), 40});
+    gallery.Shoot(fmt::format("invitation {}, close", i + 1), {flat.ToWorld(kLanded[i] + Vec3(-0.6F, 1.2F, 0.9F)),
+                                                               flat.ToWorld(kLanded[i] + Vec3(0, 0.6F, 0)), 40});
   }
 });
 

@@ -8,6 +8,7 @@
 #include "world/building/building.h"
 #include "world/people/company.h"
 #include "world/people/motions.h"
+#include "world/props/props.h"
 #include "world/rooms/carrie.h"
 #include "world/rooms/dennis.h"
 #include "world/rooms/ground_floor.h"
@@ -69,15 +70,13 @@ std::vector<Household> Households() {
   using namespace motion;
   const Motion waiting = Stand().Looking(20, -10);
   const Motion alone = Slump();
-  // Where it lands at home it lies well inside the room, where a look in sees it over the sill, and above any rug.
-  constexpr float kLift = 0.02F;
   return {
       {kJimsHousehold,
        {},
        Who::Jim,
        OnFloor(1.6F, 1.2F, 45).Up(kTableHeight),
        Quarter::Jim,
-       OnFloor(2.2F, 3.05F, 30).Up(kLift),
+       OnFloor(2.2F, 3.05F, 45),
        {2.85F, 0.9F, 1.75F},
        {{Who::Jim, StoryId::Jim, 0, "Jim", Quarter::Jim, OnFloor(2.2F, 2.7F, 300), waiting,
          "Path Arrow - 0 - Jim Vera Present - 9", 0, 0, spots::jim::kArmchair, LookAtPhoto().Sitting()},
@@ -98,7 +97,7 @@ std::vector<Household> Households() {
        Who::Leroy,
        OnFloor(2.25F, 1.5F, 45).Up(kTableHeight),
        Quarter::Leroy,
-       OnFloor(3, 2.7F, 10).Up(kLift),
+       OnFloor(3, 2.7F, 45),
        {0.6F, 0.9F, 2.55F},
        {{Who::Leroy, StoryId::Leroy, 0, "Leroy", Quarter::Leroy, spots::leroy::kDanceFloor, Dance(),
          "Path Arrow - 1 - Leroy Vera Present - 5", 2, 1, spots::leroy::kSofa, alone},
@@ -133,7 +132,7 @@ std::vector<Household> Households() {
        Who::John,
        OnFloor(2.45F, 1.85F, 45).Up(kTableHeight),
        Quarter::John,
-       OnFloor(2.6F, 2.7F, -20).Up(kLift),
+       OnFloor(2.6F, 2.7F, 45),
        {1.1F, 0.85F, 1.9F},
        {{Who::JohnsMother, StoryId::John, 0, "John Mother", Quarter::John, spots::john::kMiddle, Talk(),
          "Path Arrow - 6 - John Mother Vera Present - 6", 10, 12, spots::john::kMothersChair, Sad().Sitting()},
@@ -149,7 +148,7 @@ std::vector<Household> Households() {
        Who::May,
        OnFloor(2.75F, 2.4F, 45).Up(kTableHeight),
        Quarter::May,
-       OnFloor(2.4F, 2.7F, 0).Up(kLift),
+       OnFloor(2.4F, 2.7F, 45),
        {1.15F, 0.9F, 3},
        {{Who::May, StoryId::May, 0, "May", Quarter::May, spots::may::kByWindow, LookOut(),
          "Path Arrow - 9 - May Vera Present - 8", 7, 5, spots::may::kTeaChair, alone},
@@ -184,6 +183,30 @@ MeshRef Invitation(Who mark) {
     }
     return envelope + Cylinder(0.045F, 0.01F, color, 14).Up(0.01F).Vivid() +
            Cylinder(0.028F, 0.004F, Darker(color), 14).Up(0.02F).Vivid();
+  });
+}
+
+/// Where the invitation lands at home: propped up on a little white table by the window, facing out, its ribbon and
+/// seal in the household's colour, so that it stands clear of the rug and the floor and is seen from the building.
+MeshRef LandedInvitation(Who mark) {
+  return CachedMesh("landed invitation " + NameOf(mark), [mark] {
+    using namespace props;
+    constexpr float kTableTop = 0.72F;
+    constexpr Vec3 kCard{0.52F, 0.36F, 0.014F};
+    const Color color = MarkColorOf(mark);
+    Model table = RoundTable(0.27F, palette::White, kTableTop) +
+                  Cylinder(0.24F, 0.006F, palette::Linen, 14).Up(kTableTop) +
+                  Cylinder(0.255F, 0.004F, color, 14).Up(kTableTop - 0.002F).Vivid(0.6F);
+    // The envelope stands on its long edge, leaning back against a little vase; a broad ribbon and a large seal carry
+    // the colour, lit a little so that they hold it in a dark flat at night.
+    Model card = BevelBox(kCard, palette::Paper, 0.004F).Glowing(0.35F);
+    const Model ribbon = Box({kCard.x + 0.004F, 0.075F, kCard.z + 0.004F}, color).Up(kCard.y * 0.5F - 0.0375F) +
+                         Box({0.075F, kCard.y + 0.004F, kCard.z + 0.004F}, color).Up(-0.002F) +
+                         Cylinder(0.085F, 0.014F, color, 16).Pitched(90).At(0, kCard.y * 0.5F, kCard.z / 2);
+    card += ribbon.Vivid().Glowing(0.3F) +
+            Cylinder(0.055F, 0.006F, Darker(color), 16).Pitched(90).At(0, kCard.y * 0.5F, kCard.z / 2 + 0.012F).Vivid();
+    const Model vase = Vase(color).Scaled(0.6F).At(0.14F, 0, -0.15F).Vivid(0.6F);
+    return table + (card.Pitched(-14).At(0, 0.004F, 0.02F) + vase).Up(kTableTop);
   });
 }
 
@@ -256,8 +279,8 @@ void StageInvitation(Scene& scene, const Household& household) {
 
   const Site flat = InPresent(household.flat);
   const StepStage cell = head.Step(household.steps.firstStep + DinnerRole::Cell).LookIn({Era::Present});
-  cell.Thing(flat, Invitation(household.mark), household.inFlat);
-  cell.Tap("Invite " + name + " Cell", flat, BoxOn(household.inFlat.position, {0.4F, 0.2F, 0.4F})).Hint();
+  cell.Thing(flat, LandedInvitation(household.mark), household.inFlat).material.SetKeyword("_EMISSION", true);
+  cell.Tap("Invite " + name + " Cell", flat, BoxOn(household.inFlat.position, {0.6F, 0.95F, 0.6F})).Hint();
 }
 
 /// Seen from the window's side of the flat.
