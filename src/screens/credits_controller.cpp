@@ -8,6 +8,7 @@ namespace ondrevo {
 
 void QVCreditsController::StartTheCredits(bool fadeInVignette, bool showContinueButtonRightAway) {
   creditsHolder->SetLocalPosition({0, kStartOffset, 0}).SetActive(true);
+  if (creditsFrame) creditsFrame->SetActive(true);
   if (fadeInVignette) Game().VignetteFadeIn(1);
   logoHolder->SetActive(false);
   messagingManager->HideMessageNow(true);
@@ -25,6 +26,7 @@ void QVCreditsController::ShowCloseButtonNow() const {
 void QVCreditsController::StopTheCredits() const {
   tween::Cancel(*creditsHolder);
   creditsHolder->SetActive(false);
+  if (creditsFrame) creditsFrame->SetActive(false);
   closeCreditsButton->SetActive(false);
 }
 

@@ -110,7 +110,7 @@ void BuildInviteCard(Scene& scene) {
   card.sentYPostion = 1.1F;
 }
 
-/// The ending looks down the length of the laid table in the present, and comes to rest facing Vera.
+/// The ending looks down the length of the laid table in the present, and comes to rest on the whole party.
 void StageEnding(Scene& scene) {
   auto& ending = scene.Single<QVGameFinished>();
   Object& room = kTableNow.Root();
@@ -120,9 +120,9 @@ void StageEnding(Scene& scene) {
   ending.cameraStartRotation = {36, 225, 0};
   ending.cameraEndPosition = {3.4F, 1.6F, 2};
   ending.cameraEndRotation = {14, 248, 0};
-  // Back by the window, with the hostess and her album on the left and the far side of the table beside her.
-  ending.cameraFinalPosition = {3.45F, 1.8F, 2.7F};
-  ending.cameraFinalRotation = {24, 205, 0};
+  // Back out into the room's open corner, well inside its walls, to hold on the whole table with everyone at it.
+  ending.cameraFinalPosition = {3.25F, 2.15F, 3.25F};
+  ending.cameraFinalRotation = {30, 225, 0};
 
   const auto doneGroup = [&](int story, int step) -> Object* {
     return &StoryStage(scene, story).Step(step).At(kTableNow);
