@@ -84,7 +84,7 @@ Model MovingBox(Vec3 size) {
 }
 
 /// The table today: a runner down it, a candle and flowers, and one place laid at the end where she waits, with the
-/// chairs set round for guests and the last of her things boxed up on the floor.
+/// chairs set round for guests and the last of her things boxed up at its head.
 Model WaitingTable() {
   Model table = Table(kTableSize, Mahogany);
   // A runner with a wine hem down the middle of the bare wood.
@@ -100,12 +100,12 @@ Model WaitingTable() {
                       Box({0.09F, 0.02F, 0.12F}, Wine).At(-0.22F, 0.006F, 0.02F) +
                       WineGlass(Wine).At(0.16F, 0.006F, 0.16F);
   table += AtSeat(place.At(0, kTableHeight, 0.38F), kLoneSeat);
-  // Chairs set round the far side and the head for the guests who are to come.
+  // Chairs set round the far side for the guests who are to come.
   const Model chair = Chair(Mahogany, Wine);
-  for (int seat = 0; seat <= 6; ++seat) table += AtSeat(chair, seat);
-  // Boxed up by the door end, packed and labelled.
-  table += AtSeat(MovingBox({0.55F, 0.42F, 0.42F}).Turned(8).At(0, 0, -0.75F) +
-                      MovingBox({0.42F, 0.32F, 0.36F}).Turned(-10).At(0.02F, 0.42F, -0.75F),
+  for (int seat = 0; seat < 6; ++seat) table += AtSeat(chair, seat);
+  // The head of the table has no chair today: the last of her things stand there, packed and labelled.
+  table += AtSeat(MovingBox({0.55F, 0.42F, 0.42F}).Turned(8).At(0, 0, -0.05F) +
+                      MovingBox({0.42F, 0.32F, 0.36F}).Turned(-10).At(0.02F, 0.42F, -0.05F),
                   6);
   return table;
 }

@@ -210,8 +210,13 @@ MeshRef LandedInvitation(Who mark) {
   });
 }
 
-/// Stands behind their chair at the bare table with the invitation, facing across it.
-Spot BehindSeat(int seat) { return Seat(seat).Beside(-0.45F, 0); }
+/// Stands behind their chair at the bare table with the invitation, facing across it. On the near side, which the
+/// room's open corner sees from behind, they turn towards the window to look out for the others, so that their faces
+/// are seen.
+Spot BehindSeat(int seat) {
+  constexpr int kFirstNearSeat = 8;
+  return seat >= kFirstNearSeat ? Seat(seat).Beside(-0.45F, 0, 150) : Seat(seat).Beside(-0.45F, 0);
+}
 
 std::string ColliderName(const Member& member, Era era, int step) {
   return fmt::format("Collider - {} - {} {} - {}", member.story, member.label, era == Era::Past ? "Past" : "Present",
