@@ -114,7 +114,8 @@ void BuildFrames(Scene& scene, Object& canvas, QVCreditsController& credits) {
   Picture& name = AddPicture(card, "Wordmark", {{0, 110}}, icons::Wordmark());
   name.size *= 0.7F;
   constexpr Vec2 kRule{240, 3};
-  AddPicture(card, "Rule", {{0, -40}}, Sprite(kRule, [](Painter& p) { p.Rectangle({}, kRule, icons::kAmber, 1.5F); }));
+  AddPicture(card, "Rule", {{0, -40}},
+             Sprite(kRule, [](Painter& p) { p.Rectangle({}, p.Size(), icons::kAmber, 1.5F); }));
   card.SetActive(false);
   scene.Single<QVGameFinished>().endCard = card;
 }
