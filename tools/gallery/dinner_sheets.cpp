@@ -70,8 +70,8 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   // Close on her one laid place at the end of the table, and the boxes by the door.
   const Object& room = Scene::Get().Single<Building>().FrameOf(Quarter::VeraDiningRoom);
   const Vec3 place = spots::vera::Seat(7).Beside(0.4F, 0).position + Vec3(0, 0.8F, 0);
-  ShootWithoutMarkers(gallery, "her place, close (present)",
-                      {room.ToWorld(place + Vec3(1.0F, 0.5F, 1.0F)), room.ToWorld(place), 40});
+  const Vec3 across = spots::vera::Seat(4).position + Vec3(0, 1.45F, 0);
+  ShootWithoutMarkers(gallery, "her place, close (present)", {room.ToWorld(across), room.ToWorld(place), 42});
   ShootWithoutMarkers(gallery, "the waiting table from the back (present)",
                       {room.ToWorld({0.5F, 1.4F, 0.5F}), room.ToWorld({1.95F, 0.85F, 1.95F}), 50});
   for (int seated = 1; seated <= 4; seated += 3) {

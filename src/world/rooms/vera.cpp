@@ -48,9 +48,27 @@ Model Pie() {
 /// The cloth, the dishes and a place for every guest. The dishes are low and round, so that nobody's face is hidden
 /// behind them, and each has a shape that says what it is in the greys of long ago.
 Model Feast() {
-  Model feast =
-      Topped(ClothTable(kTableSize, White, Wine), {Bottle(Wine), FruitBowl(), Candle(), Loaf(), Roast(), Cake(), Pie(),
-                                                   Candle(), Flowers().Scaled(0.7F), Bottle()});
+  // The tall things, bottles and candles, stand off the middle line and away from the ends, so that the lens that
+  // looks down the table sees the guest at its far end over them.
+  struct Dish {
+    Model model;
+    Vec3 at;
+  };
+  const Dish dishes[] = {
+      {FruitBowl(), {-1.25F, 0, 0}},
+      {Roast(), {-0.75F, 0, 0}},
+      {Loaf(), {-0.2F, 0, 0.08F}},
+      {Cake(), {0.3F, 0, 0}},
+      {Pie(), {0.8F, 0, 0}},
+      {FruitBowl(Cream), {1.25F, 0, 0}},
+      {Bottle(Wine), {-0.95F, 0, -0.16F}},
+      {Bottle(), {0.95F, 0, 0.16F}},
+      {Candle(), {-0.45F, 0, 0.16F}},
+      {Candle(), {0.55F, 0, -0.16F}},
+      {Flowers().Scaled(0.6F), {0.05F, 0, -0.14F}},
+  };
+  Model feast = ClothTable(kTableSize, White, Wine);
+  for (const Dish& dish : dishes) feast += dish.model.At(dish.at + Vec3(0, kTableHeight, 0));
   const Model place = (Plate() + Cup(Ice).At(0.17F, 0, 0.02F)).At(0, kTableHeight, 0.35F);
   for (int i = 0; i < kSeatCount; ++i) {
     const Spot seat = Seat(i);

@@ -210,6 +210,14 @@ MeshRef LandedInvitation(Who mark) {
   });
 }
 
+/// Where a guest sits at the table long ago. Those on the near side, on stools with no backs, turn on them towards
+/// the hostess at the head, so that the room's open corner sees their faces in profile rather than the backs of their
+/// heads.
+Spot SeatThen(int seat) {
+  constexpr int kFirstNearSeat = 8;
+  return seat >= kFirstNearSeat ? Seat(seat).Beside(0, 0, 60) : Seat(seat);
+}
+
 /// Stands behind their chair at the bare table with the invitation, facing across it. On the near side, which the
 /// room's open corner sees from behind, they turn towards the window to look out for the others, so that their faces
 /// are seen.
@@ -241,7 +249,7 @@ void StagePast(const StepStage& step, const Member& member, int role, std::vecto
     }
     return;
   }
-  Actor guest = step.Person(member.who, kTableThen, Seat(member.pastSeat));
+  Actor guest = step.Person(member.who, kTableThen, SeatThen(member.pastSeat));
   AnimateAsDinnerGuest(guest.figure);
   if (role == DinnerRole::Seated) seated.push_back(&guest.Show());
   MakeTappable(guest, member, Era::Past, step.Index(), role);
