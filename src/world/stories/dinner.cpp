@@ -186,27 +186,38 @@ MeshRef Invitation(Who mark) {
   });
 }
 
-/// Where the invitation lands at home: propped up on a little white table by the window, facing out, its ribbon and
-/// seal in the household's colour, so that it stands clear of the rug and the floor and is seen from the building.
+/// The envelope standing on its long edge, leaning back against a little vase, facing +z; a broad ribbon and a large
+/// seal carry the household's colour, lit a little so that they hold it in a dark room at night.
+Model StandingInvitation(Who mark, float width) {
+  const Vec3 card{width, width * 0.7F, 0.014F};
+  const float band = width * 0.145F;
+  const Color color = MarkColorOf(mark);
+  const Model ribbon = Box({card.x + 0.004F, band, card.z + 0.004F}, color).Up(card.y * 0.5F - band / 2) +
+                       Box({band, card.y + 0.004F, card.z + 0.004F}, color).Up(-0.002F) +
+                       Cylinder(band * 1.15F, 0.014F, color, 16).Pitched(90).At(0, card.y * 0.5F, card.z / 2);
+  const Model envelope =
+      BevelBox(card, palette::Paper, 0.004F).Glowing(0.35F) + ribbon.Vivid().Glowing(0.3F) +
+      Cylinder(band * 0.75F, 0.006F, Darker(color), 16).Pitched(90).At(0, card.y * 0.5F, card.z / 2 + 0.012F).Vivid();
+  const Model vase = props::Vase(color).Scaled(width * 1.15F).At(width * 0.27F, 0, -width * 0.29F).Vivid(0.6F);
+  return envelope.Pitched(-14).At(0, 0.004F, 0.02F) + vase;
+}
+
+/// Where the invitation waits on Vera's bare table: standing up among the candles, so that it is seen from either of
+/// the room's open faces.
+MeshRef TableInvitation(Who mark) {
+  return CachedMesh("invitation on the table " + NameOf(mark), [mark] { return StandingInvitation(mark, 0.36F); });
+}
+
+/// Where the invitation lands at home: propped up on a little white table by the window, facing out, so that it
+/// stands clear of the rug and the floor and is seen from the building.
 MeshRef LandedInvitation(Who mark) {
   return CachedMesh("landed invitation " + NameOf(mark), [mark] {
-    using namespace props;
     constexpr float kTableTop = 0.72F;
-    constexpr Vec3 kCard{0.52F, 0.36F, 0.014F};
     const Color color = MarkColorOf(mark);
-    Model table = RoundTable(0.27F, palette::White, kTableTop) +
-                  Cylinder(0.24F, 0.006F, palette::Linen, 14).Up(kTableTop) +
-                  Cylinder(0.255F, 0.004F, color, 14).Up(kTableTop - 0.002F).Vivid(0.6F);
-    // The envelope stands on its long edge, leaning back against a little vase; a broad ribbon and a large seal carry
-    // the colour, lit a little so that they hold it in a dark flat at night.
-    Model card = BevelBox(kCard, palette::Paper, 0.004F).Glowing(0.35F);
-    const Model ribbon = Box({kCard.x + 0.004F, 0.075F, kCard.z + 0.004F}, color).Up(kCard.y * 0.5F - 0.0375F) +
-                         Box({0.075F, kCard.y + 0.004F, kCard.z + 0.004F}, color).Up(-0.002F) +
-                         Cylinder(0.085F, 0.014F, color, 16).Pitched(90).At(0, kCard.y * 0.5F, kCard.z / 2);
-    card += ribbon.Vivid().Glowing(0.3F) +
-            Cylinder(0.055F, 0.006F, Darker(color), 16).Pitched(90).At(0, kCard.y * 0.5F, kCard.z / 2 + 0.012F).Vivid();
-    const Model vase = Vase(color).Scaled(0.6F).At(0.14F, 0, -0.15F).Vivid(0.6F);
-    return table + (card.Pitched(-14).At(0, 0.004F, 0.02F) + vase).Up(kTableTop);
+    const Model table = props::RoundTable(0.27F, palette::White, kTableTop) +
+                        Cylinder(0.24F, 0.006F, palette::Linen, 14).Up(kTableTop) +
+                        Cylinder(0.255F, 0.004F, color, 14).Up(kTableTop - 0.002F).Vivid(0.6F);
+    return table + StandingInvitation(mark, 0.52F).Up(kTableTop);
   });
 }
 
@@ -287,8 +298,10 @@ void StageInvitation(Scene& scene, const Household& household) {
   const std::string name = NameOf(household.mark);
 
   const StepStage table = head.Step(household.steps.firstStep + DinnerRole::Table);
-  handler.inviteObject = table.Thing(kTableNow, Invitation(household.mark), household.onTable).GetObject();
-  table.Tap("Invite " + name + " Table", kTableNow, BoxOn(household.onTable.position, {0.4F, 0.2F, 0.4F})).Hint();
+  Renderer& onTable = table.Thing(kTableNow, TableInvitation(household.mark), household.onTable);
+  onTable.material.SetKeyword("_EMISSION", true);
+  handler.inviteObject = onTable.GetObject();
+  table.Tap("Invite " + name + " Table", kTableNow, BoxOn(household.onTable.position, {0.45F, 0.4F, 0.45F})).Hint();
 
   const Site flat = InPresent(household.flat);
   const StepStage cell = head.Step(household.steps.firstStep + DinnerRole::Cell).LookIn({Era::Present});
