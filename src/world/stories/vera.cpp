@@ -170,8 +170,8 @@ void FramePhotos(Scene& scene) {
       {kJimsHousehold, {ByTheTable(-1.5F, 0, 1.8F), ByTheTable(1.4F, -0.25F, 0.95F), 36}},
       {kLeroysHousehold, {ByTheTable(-1.5F, 0, 1.8F), ByTheTable(0.85F, 0, 0.85F), 46}},
       // These sit at the other end, so the lens looks back from beside the hostess at the guest at that end.
-      {kJohnsHousehold, {ByTheTable(1.5F, 0, 1.8F), ByTheTable(-0.9F, 0, 0.85F), 46}},
-      {kMaysHousehold, {ByTheTable(1.5F, 0, 1.8F), ByTheTable(-1.55F, 0.2F, 0.95F), 36}},
+      {kJohnsHousehold, {ByTheTable(1.6F, -0.1F, 1.8F), ByTheTable(-0.7F, 0.2F, 0.8F), 50}},
+      {kMaysHousehold, {ByTheTable(-0.1F, -0.05F, 1.7F), ByTheTable(-1.6F, 0.3F, 0.85F), 46}},
   };
   Object& room = scene.Single<Building>().FrameOf(Quarter::VeraDiningRoom);
   for (const auto& [household, framing] : places) FramePhoto(scene, DinnerPhoto(household, 0), room, framing);
