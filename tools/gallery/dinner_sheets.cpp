@@ -127,7 +127,7 @@ const Sheet kInvitations("invitations", [](Gallery& gallery) {
   Outcome outcome;
   Solver player(driver, 1);
   constexpr std::array kFlats{Quarter::Jim, Quarter::Leroy, Quarter::John, Quarter::May};
-  constexpr std::array kLanded{Vec3(2.2F, 0, 3.05F), Vec3(3, 0, 2.7F), Vec3(2.6F, 0, 2.7F), Vec3(2.4F, 0, 2.7F)};
+  constexpr std::array kLanded{Vec3(2.2F, 0, 3.05F), Vec3(3, 0, 2.7F), Vec3(2.3F, 0, 2.25F), Vec3(2.4F, 0, 2.7F)};
   for (size_t i = 0; i < kHouseholds.size(); ++i) {
     const DinnerHousehold& household = kHouseholds[i];
     outcome = player.PlayUntil([&] { return StepOf(household.head) == household.firstStep + DinnerRole::Cell; });

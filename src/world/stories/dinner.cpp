@@ -132,7 +132,7 @@ std::vector<Household> Households() {
        Who::John,
        OnFloor(2.45F, 1.85F, 45).Up(kTableHeight),
        Quarter::John,
-       OnFloor(2.6F, 2.7F, 45),
+       OnFloor(2.3F, 2.25F, 45),
        {1.1F, 0.85F, 1.9F},
        {{Who::JohnsMother, StoryId::John, 0, "John Mother", Quarter::John, spots::john::kMiddle, Talk(),
          "Path Arrow - 6 - John Mother Vera Present - 6", 10, 12, spots::john::kMothersChair, Sad().Sitting()},
