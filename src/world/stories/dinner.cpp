@@ -76,7 +76,7 @@ std::vector<Household> Households() {
        Who::Jim,
        OnFloor(1.6F, 1.2F, 45).Up(kTableHeight),
        Quarter::Jim,
-       OnFloor(2.2F, 3.05F, 45),
+       OnFloor(2.2F, 3.05F, 10),
        {2.85F, 0.9F, 1.75F},
        {{Who::Jim, StoryId::Jim, 0, "Jim", Quarter::Jim, OnFloor(2.2F, 2.7F, 300), waiting,
          "Path Arrow - 0 - Jim Vera Present - 9", 0, 0, spots::jim::kArmchair, LookAtPhoto().Sitting()},
