@@ -148,7 +148,7 @@ std::vector<Household> Households() {
        Who::May,
        OnFloor(2.75F, 2.4F, 45).Up(kTableHeight),
        Quarter::May,
-       OnFloor(2.4F, 2.7F, 45),
+       OnFloor(2.4F, 2.7F, 0),
        {1.15F, 0.9F, 3},
        {{Who::May, StoryId::May, 0, "May", Quarter::May, spots::may::kByWindow, LookOut(),
          "Path Arrow - 9 - May Vera Present - 8", 7, 5, spots::may::kTeaChair, alone},
