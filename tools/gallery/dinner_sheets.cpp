@@ -128,6 +128,7 @@ const Sheet kInvitations("invitations", [](Gallery& gallery) {
   Solver player(driver, 1);
   constexpr std::array kFlats{Quarter::Jim, Quarter::Leroy, Quarter::John, Quarter::May};
   constexpr std::array kLanded{Vec3(2.2F, 0, 3.05F), Vec3(3, 0, 2.7F), Vec3(2.3F, 0, 2.25F), Vec3(2.4F, 0, 2.7F)};
+  constexpr std::array kFacing{10.0F, 45.0F, 45.0F, 0.0F};
   for (size_t i = 0; i < kHouseholds.size(); ++i) {
     const DinnerHousehold& household = kHouseholds[i];
     outcome = player.PlayUntil([&] { return StepOf(household.head) == household.firstStep + DinnerRole::Cell; });
@@ -138,8 +139,11 @@ const Sheet kInvitations("invitations", [](Gallery& gallery) {
     if (!player.Settle()) return;
     gallery.ShootScreen(fmt::format("invitation {} at home", i + 1));
     const Object& flat = Scene::Get().Single<Building>().FrameOf(kFlats[i]);
-    gallery.Shoot(fmt::format("invitation {}, close", i + 1), {flat.ToWorld(kLanded[i] + Vec3(-0.6F, 1.2F, 0.9F)),
-                                                               flat.ToWorld(kLanded[i] + Vec3(0, 0.6F, 0)), 40});
+    // From before the card, which faces the flat's window.
+    const float yaw = glm::radians(kFacing[i]);
+    const Vec3 before = Vec3(std::sin(yaw), 0, std::cos(yaw)) * 0.75F + Vec3(0, 1.45F, 0);
+    ShootWithoutMarkers(gallery, fmt::format("invitation {}, close", i + 1),
+                        {flat.ToWorld(kLanded[i] + before), flat.ToWorld(kLanded[i] + Vec3(0, 0.85F, 0)), 45});
   }
 });
 
