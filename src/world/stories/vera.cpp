@@ -167,8 +167,8 @@ void FramePhotos(Scene& scene) {
   // The lens stands high over the middle of the table, clear of the near guests' hats, and looks over the low dishes.
   const Places places[] = {
       // Jim and his wife sit next to the hostess, who faces the lens from her end.
-      {kJimsHousehold, {ByTheTable(-1.5F, 0, 1.8F), ByTheTable(1.4F, -0.25F, 0.95F), 36}},
-      {kLeroysHousehold, {ByTheTable(-1.5F, 0, 1.8F), ByTheTable(0.85F, 0, 0.85F), 46}},
+      {kJimsHousehold, {ByTheTable(-0.9F, -0.1F, 1.75F), ByTheTable(1.45F, -0.3F, 0.95F), 40}},
+      {kLeroysHousehold, {ByTheTable(-1.3F, -0.15F, 1.8F), ByTheTable(0.9F, -0.1F, 0.85F), 52}},
       // These sit at the other end, so the lens looks back from beside the hostess at the guest at that end.
       {kJohnsHousehold, {ByTheTable(1.6F, -0.1F, 1.8F), ByTheTable(-0.7F, 0.2F, 0.8F), 50}},
       {kMaysHousehold, {ByTheTable(-0.1F, -0.05F, 1.7F), ByTheTable(-1.6F, 0.3F, 0.85F), 46}},
