@@ -12,6 +12,8 @@ void QVCreditsController::StartTheCredits(bool fadeInVignette, bool showContinue
   logoHolder->SetActive(false);
   messagingManager->HideMessageNow(true);
   After(1, [this] {
+    // With the scroll, so that its edges never darken the picture that the black is still fading over.
+    if (creditsFrame) creditsFrame->SetActive(true);
     tween::MoveLocalY(*creditsHolder, creditsEndOffset, timeForCreditsToScroll).Then([this] { ShowCloseButtonNow(); });
   });
   if (showContinueButtonRightAway) After(timeUntilShowCloseButton, [this] { ShowCloseButtonNow(); });
@@ -25,6 +27,7 @@ void QVCreditsController::ShowCloseButtonNow() const {
 void QVCreditsController::StopTheCredits() const {
   tween::Cancel(*creditsHolder);
   creditsHolder->SetActive(false);
+  if (creditsFrame) creditsFrame->SetActive(false);
   closeCreditsButton->SetActive(false);
 }
 

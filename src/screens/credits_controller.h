@@ -14,6 +14,8 @@ class QVCreditsController final : public Component {
 
   Link<Object> logoHolder;
   Link<Object> creditsHolder;
+  /// Still while the roll moves under it: the soft edges where the lines come and go. Optional.
+  Link<Object> creditsFrame;
   Link<Object> closeCreditsButton;
   float timeUntilShowCloseButton = 4;
   float timeForCreditsToScroll = 60;

@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/time/tween.h"
+#include "engine/ui/widgets.h"
 #include "screens/messaging_manager.h"
 
 namespace ondrevo {
@@ -28,6 +29,7 @@ void QVGameFinished::GameFinished() {
     for (Object* guest : {carrieObject, dennisObject, jimObject}) guest->SetActive(false);
   });
   messagingManager->DisplayMessageAfterDelay("The End", 1, 5, Alignment::Centre, black);
+  if (endCard) After(black, [this] { ShowEndCard(); });
   After(black + 8, [] {
     Stories().ShowPuzzleCompleteWaitIconFor(0);
     Game().puzzleJustCompleteId = kEndingPuzzleId;
@@ -65,8 +67,21 @@ void QVGameFinished::AnimateCamera() const {
   tween::RotateLocal(camera, cameraFinalRotation, stage + kLead).With(Ease::InOutSine).Delay(stage - kLead);
 }
 
-void QVGameFinished::FinishStoryComplete() {
+void QVGameFinished::ShowEndCard() const {
+  constexpr float kFade = 1;
+  endCard->SetActive(true);
+  for (const auto& child : endCard->Children()) {
+    Widget* widget = child->Get<Widget>();
+    if (!widget) continue;
+    const Color full = widget->color;
+    widget->color.a = 0;
+    tween::Tint(*endCard, widget->color, full, kFade, [widget](Color color) { widget->color = color; });
+  }
+}
+
+void QVGameFinished::FinishStoryComplete() const {
   UpdateHUD();
+  if (endCard) endCard->SetActive(false);
   Game().ShowTheCredits(false, false);
 }
 

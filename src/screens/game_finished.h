@@ -36,14 +36,18 @@ class QVGameFinished final : public Component {
   Link<Object> tableDressingFull;
   Link<Object> tableDressingEmpty;
   std::vector<Object*> drapes;
+  /// What stands about "The End" on the black, so that the last frame is composed rather than bare; its widgets fade
+  /// in with the words and stay until the credits.
+  Link<Object> endCard;
 
   /// Begins on a black screen.
   void GameFinished();
-  static void FinishStoryComplete();
+  void FinishStoryComplete() const;
 
  private:
   void SetTheScene() const;
   void AnimateCamera() const;
+  void ShowEndCard() const;
 };
 
 }  // namespace ondrevo

@@ -156,10 +156,12 @@ TEST_F(ScreensTest, TheEndingRollsTheCreditsAndLeavesThemOnTheTitle) {
   ending.GameFinished();
   Wait(2 * ending.mainCameraMoveDuration + 3);
   EXPECT_EQ(observe::Banner(), "The End");
+  EXPECT_TRUE(ending.endCard->ActiveInHierarchy()) << "the words stand in a frame of their own";
   EXPECT_LT(glm::distance(Game().mainCamera->LocalPosition(), ending.cameraFinalPosition), 0.001);
   Confirm(State::IgnoreMePuzzleComplete);
   Wait(10);
   EXPECT_EQ(observe::State(), State::CreditsIgnoreMe);
+  EXPECT_FALSE(ending.endCard->ActiveInHierarchy()) << "the credits roll over the black alone";
   EXPECT_THAT(observe::Widgets(), IsEmpty());
   Press("closeCreditsButton");
 

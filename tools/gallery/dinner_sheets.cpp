@@ -3,9 +3,11 @@
 #include "core/story_id.h"
 #include "driver/solutions/solutions.h"
 #include "engine/platform/log.h"
+#include "engine/render/renderer.h"
 #include "gallery.h"
 #include "stories/dinner/dinner_steps.h"
 #include "world/building/building.h"
+#include "world/layers.h"
 #include "world/rooms/vera.h"
 
 /// Vera's table as the dinner comes together, in both times, and laid again once the game is over.
@@ -29,13 +31,24 @@ Driver* ContinueAtTheDinner(Gallery& gallery) {
   return nullptr;
 }
 
+/// A shot as a photograph sees it, without the player's hint icons and arrows.
+void ShootWithoutMarkers(Gallery& gallery, const std::string& label, const View& view) {
+  std::vector<Renderer*> hidden;
+  for (Renderer* renderer : Scene::Get().All<Renderer>()) {
+    if (renderer->enabled && renderer->GetObject().layer == layers::kMarkers) hidden.push_back(renderer);
+  }
+  for (Renderer* renderer : hidden) renderer->enabled = false;
+  gallery.Shoot(label, view);
+  for (Renderer* renderer : hidden) renderer->enabled = true;
+}
+
 /// From inside her window, looking across the table at its far side.
 void ShootTheTable(Gallery& gallery, Solver& player, Era era, const std::string& label) {
   solutions::BringInto(player, Quarter::VeraDiningRoom, era);
   if (!player.Settle()) return;
   const Object& room = Scene::Get().Single<Building>().FrameOf(Quarter::VeraDiningRoom);
-  gallery.Shoot(label + (era == Era::Past ? " (past)" : " (present)"),
-                {room.ToWorld({3.65F, 2.45F, 3.65F}), room.ToWorld({1.75F, 0.75F, 1.6F}), 58});
+  ShootWithoutMarkers(gallery, label + (era == Era::Past ? " (past)" : " (present)"),
+                      {room.ToWorld({3.65F, 2.45F, 3.65F}), room.ToWorld({1.75F, 0.75F, 1.6F}), 58});
 }
 
 const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
@@ -54,13 +67,13 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   };
   ShootTheTable(gallery, player, Era::Past, "Vera waits");
   ShootTheTable(gallery, player, Era::Present, "Vera waits");
-  // Close on the upturned chairs, whose seats must rest on the bare top.
+  // Close on her one laid place at the end of the table, and the boxes by the door.
   const Object& room = Scene::Get().Single<Building>().FrameOf(Quarter::VeraDiningRoom);
-  const Vec3 chair = spots::vera::kDiningTable.Beside(0, 0.61F).position + Vec3(0, 0.8F, 0);
-  gallery.Shoot("an upturned chair, close (present)",
-                {room.ToWorld(chair + Vec3(0.9F, 0.05F, 0.9F)), room.ToWorld(chair), 40});
-  gallery.Shoot("the bare table from the back (present)",
-                {room.ToWorld({0.5F, 1.4F, 0.5F}), room.ToWorld({1.95F, 0.85F, 1.95F}), 50});
+  const Vec3 place = spots::vera::Seat(7).Beside(0.4F, 0).position + Vec3(0, 0.8F, 0);
+  const Vec3 across = spots::vera::Seat(4).position + Vec3(0, 1.45F, 0);
+  ShootWithoutMarkers(gallery, "her place, close (present)", {room.ToWorld(across), room.ToWorld(place), 42});
+  ShootWithoutMarkers(gallery, "the waiting table from the back (present)",
+                      {room.ToWorld({0.5F, 1.4F, 0.5F}), room.ToWorld({1.95F, 0.85F, 1.95F}), 50});
   for (int seated = 1; seated <= 4; seated += 3) {
     outcome = player.PlayUntil([seated] { return HouseholdsPast(DinnerRole::Table) >= seated; });
     ShootTheTable(gallery, player, Era::Past, fmt::format("{} seated", seated));
@@ -114,7 +127,8 @@ const Sheet kInvitations("invitations", [](Gallery& gallery) {
   Outcome outcome;
   Solver player(driver, 1);
   constexpr std::array kFlats{Quarter::Jim, Quarter::Leroy, Quarter::John, Quarter::May};
-  constexpr std::array kLanded{Vec3(2.2F, 0, 3.05F), Vec3(3, 0, 2.7F), Vec3(2.6F, 0, 2.7F), Vec3(2.4F, 0, 2.7F)};
+  constexpr std::array kLanded{Vec3(2.2F, 0, 3.05F), Vec3(3, 0, 2.7F), Vec3(2.3F, 0, 2.25F), Vec3(2.4F, 0, 2.7F)};
+  constexpr std::array kFacing{10.0F, 45.0F, 45.0F, 0.0F};
   for (size_t i = 0; i < kHouseholds.size(); ++i) {
     const DinnerHousehold& household = kHouseholds[i];
     outcome = player.PlayUntil([&] { return StepOf(household.head) == household.firstStep + DinnerRole::Cell; });
@@ -125,8 +139,11 @@ const Sheet kInvitations("invitations", [](Gallery& gallery) {
     if (!player.Settle()) return;
     gallery.ShootScreen(fmt::format("invitation {} at home", i + 1));
     const Object& flat = Scene::Get().Single<Building>().FrameOf(kFlats[i]);
-    gallery.Shoot(fmt::format("invitation {}, close", i + 1),
-                  {flat.ToWorld(kLanded[i] + Vec3(-0.9F, 1.3F, -0.9F)), flat.ToWorld(kLanded[i]), 40});
+    // From before the card, which faces the flat's window.
+    const float yaw = glm::radians(kFacing[i]);
+    const Vec3 before = Vec3(std::sin(yaw), 0, std::cos(yaw)) * 0.75F + Vec3(0, 1.45F, 0);
+    ShootWithoutMarkers(gallery, fmt::format("invitation {}, close", i + 1),
+                        {flat.ToWorld(kLanded[i] + before), flat.ToWorld(kLanded[i] + Vec3(0, 0.85F, 0)), 45});
   }
 });
 

@@ -8,6 +8,7 @@
 #include "world/building/building.h"
 #include "world/people/company.h"
 #include "world/people/motions.h"
+#include "world/props/props.h"
 #include "world/rooms/carrie.h"
 #include "world/rooms/dennis.h"
 #include "world/rooms/ground_floor.h"
@@ -69,15 +70,13 @@ std::vector<Household> Households() {
   using namespace motion;
   const Motion waiting = Stand().Looking(20, -10);
   const Motion alone = Slump();
-  // Where it lands at home it lies well inside the room, where a look in sees it over the sill, and above any rug.
-  constexpr float kLift = 0.02F;
   return {
       {kJimsHousehold,
        {},
        Who::Jim,
        OnFloor(1.6F, 1.2F, 45).Up(kTableHeight),
        Quarter::Jim,
-       OnFloor(2.2F, 3.05F, 30).Up(kLift),
+       OnFloor(2.2F, 3.05F, 10),
        {2.85F, 0.9F, 1.75F},
        {{Who::Jim, StoryId::Jim, 0, "Jim", Quarter::Jim, OnFloor(2.2F, 2.7F, 300), waiting,
          "Path Arrow - 0 - Jim Vera Present - 9", 0, 0, spots::jim::kArmchair, LookAtPhoto().Sitting()},
@@ -98,7 +97,7 @@ std::vector<Household> Households() {
        Who::Leroy,
        OnFloor(2.25F, 1.5F, 45).Up(kTableHeight),
        Quarter::Leroy,
-       OnFloor(3, 2.7F, 10).Up(kLift),
+       OnFloor(3, 2.7F, 45),
        {0.6F, 0.9F, 2.55F},
        {{Who::Leroy, StoryId::Leroy, 0, "Leroy", Quarter::Leroy, spots::leroy::kDanceFloor, Dance(),
          "Path Arrow - 1 - Leroy Vera Present - 5", 2, 1, spots::leroy::kSofa, alone},
@@ -133,7 +132,7 @@ std::vector<Household> Households() {
        Who::John,
        OnFloor(2.45F, 1.85F, 45).Up(kTableHeight),
        Quarter::John,
-       OnFloor(2.6F, 2.7F, -20).Up(kLift),
+       OnFloor(2.3F, 2.25F, 45),
        {1.1F, 0.85F, 1.9F},
        {{Who::JohnsMother, StoryId::John, 0, "John Mother", Quarter::John, spots::john::kMiddle, Talk(),
          "Path Arrow - 6 - John Mother Vera Present - 6", 10, 12, spots::john::kMothersChair, Sad().Sitting()},
@@ -149,7 +148,7 @@ std::vector<Household> Households() {
        Who::May,
        OnFloor(2.75F, 2.4F, 45).Up(kTableHeight),
        Quarter::May,
-       OnFloor(2.4F, 2.7F, 0).Up(kLift),
+       OnFloor(2.4F, 2.7F, 0),
        {1.15F, 0.9F, 3},
        {{Who::May, StoryId::May, 0, "May", Quarter::May, spots::may::kByWindow, LookOut(),
          "Path Arrow - 9 - May Vera Present - 8", 7, 5, spots::may::kTeaChair, alone},
@@ -187,8 +186,56 @@ MeshRef Invitation(Who mark) {
   });
 }
 
-/// Stands behind their chair at the bare table with the invitation, facing across it.
-Spot BehindSeat(int seat) { return Seat(seat).Beside(-0.45F, 0); }
+/// The envelope standing on its long edge, leaning back against a little vase, facing +z; a broad ribbon and a large
+/// seal carry the household's colour, lit a little so that they hold it in a dark room at night.
+Model StandingInvitation(Who mark, float width) {
+  const Vec3 card{width, width * 0.7F, 0.014F};
+  const float band = width * 0.145F;
+  const Color color = MarkColorOf(mark);
+  const Model ribbon = Box({card.x + 0.004F, band, card.z + 0.004F}, color).Up(card.y * 0.5F - band / 2) +
+                       Box({band, card.y + 0.004F, card.z + 0.004F}, color).Up(-0.002F) +
+                       Cylinder(band * 1.15F, 0.014F, color, 16).Pitched(90).At(0, card.y * 0.5F, card.z / 2);
+  const Model envelope =
+      BevelBox(card, palette::Paper, 0.004F).Glowing(0.35F) + ribbon.Vivid().Glowing(0.3F) +
+      Cylinder(band * 0.75F, 0.006F, Darker(color), 16).Pitched(90).At(0, card.y * 0.5F, card.z / 2 + 0.012F).Vivid();
+  const Model vase = props::Vase(color).Scaled(width * 1.15F).At(width * 0.27F, 0, -width * 0.29F).Vivid(0.6F);
+  return envelope.Pitched(-14).At(0, 0.004F, 0.02F) + vase;
+}
+
+/// Where the invitation waits on Vera's bare table: standing up among the candles, so that it is seen from either of
+/// the room's open faces.
+MeshRef TableInvitation(Who mark) {
+  return CachedMesh("invitation on the table " + NameOf(mark), [mark] { return StandingInvitation(mark, 0.36F); });
+}
+
+/// Where the invitation lands at home: propped up on a little white table by the window, facing out, so that it
+/// stands clear of the rug and the floor and is seen from the building.
+MeshRef LandedInvitation(Who mark) {
+  return CachedMesh("landed invitation " + NameOf(mark), [mark] {
+    constexpr float kTableTop = 0.72F;
+    const Color color = MarkColorOf(mark);
+    const Model table = props::RoundTable(0.27F, palette::White, kTableTop) +
+                        Cylinder(0.24F, 0.006F, palette::Linen, 14).Up(kTableTop) +
+                        Cylinder(0.255F, 0.004F, color, 14).Up(kTableTop - 0.002F).Vivid(0.6F);
+    return table + StandingInvitation(mark, 0.52F).Up(kTableTop);
+  });
+}
+
+/// Where a guest sits at the table long ago. Those on the near side, on stools with no backs, turn on them towards
+/// the hostess at the head, so that the room's open corner sees their faces in profile rather than the backs of their
+/// heads.
+Spot SeatThen(int seat) {
+  constexpr int kFirstNearSeat = 8;
+  return seat >= kFirstNearSeat ? Seat(seat).Beside(0, 0, 60) : Seat(seat);
+}
+
+/// Stands behind their chair at the bare table with the invitation, facing across it. On the near side, which the
+/// room's open corner sees from behind, they turn towards the window to look out for the others, so that their faces
+/// are seen.
+Spot BehindSeat(int seat) {
+  constexpr int kFirstNearSeat = 8;
+  return seat >= kFirstNearSeat ? Seat(seat).Beside(-0.45F, 0, 150) : Seat(seat).Beside(-0.45F, 0);
+}
 
 std::string ColliderName(const Member& member, Era era, int step) {
   return fmt::format("Collider - {} - {} {} - {}", member.story, member.label, era == Era::Past ? "Past" : "Present",
@@ -213,7 +260,7 @@ void StagePast(const StepStage& step, const Member& member, int role, std::vecto
     }
     return;
   }
-  Actor guest = step.Person(member.who, kTableThen, Seat(member.pastSeat));
+  Actor guest = step.Person(member.who, kTableThen, SeatThen(member.pastSeat));
   AnimateAsDinnerGuest(guest.figure);
   if (role == DinnerRole::Seated) seated.push_back(&guest.Show());
   MakeTappable(guest, member, Era::Past, step.Index(), role);
@@ -251,13 +298,15 @@ void StageInvitation(Scene& scene, const Household& household) {
   const std::string name = NameOf(household.mark);
 
   const StepStage table = head.Step(household.steps.firstStep + DinnerRole::Table);
-  handler.inviteObject = table.Thing(kTableNow, Invitation(household.mark), household.onTable).GetObject();
-  table.Tap("Invite " + name + " Table", kTableNow, BoxOn(household.onTable.position, {0.4F, 0.2F, 0.4F})).Hint();
+  Renderer& onTable = table.Thing(kTableNow, TableInvitation(household.mark), household.onTable);
+  onTable.material.SetKeyword("_EMISSION", true);
+  handler.inviteObject = onTable.GetObject();
+  table.Tap("Invite " + name + " Table", kTableNow, BoxOn(household.onTable.position, {0.45F, 0.4F, 0.45F})).Hint();
 
   const Site flat = InPresent(household.flat);
   const StepStage cell = head.Step(household.steps.firstStep + DinnerRole::Cell).LookIn({Era::Present});
-  cell.Thing(flat, Invitation(household.mark), household.inFlat);
-  cell.Tap("Invite " + name + " Cell", flat, BoxOn(household.inFlat.position, {0.4F, 0.2F, 0.4F})).Hint();
+  cell.Thing(flat, LandedInvitation(household.mark), household.inFlat).material.SetKeyword("_EMISSION", true);
+  cell.Tap("Invite " + name + " Cell", flat, BoxOn(household.inFlat.position, {0.6F, 0.95F, 0.6F})).Hint();
 }
 
 /// Seen from the window's side of the flat.

@@ -110,7 +110,7 @@ void BuildInviteCard(Scene& scene) {
   card.sentYPostion = 1.1F;
 }
 
-/// The ending looks down the length of the laid table in the present, and comes to rest facing Vera.
+/// The ending looks down the length of the laid table in the present, and comes to rest on the whole party.
 void StageEnding(Scene& scene) {
   auto& ending = scene.Single<QVGameFinished>();
   Object& room = kTableNow.Root();
@@ -120,9 +120,9 @@ void StageEnding(Scene& scene) {
   ending.cameraStartRotation = {36, 225, 0};
   ending.cameraEndPosition = {3.4F, 1.6F, 2};
   ending.cameraEndRotation = {14, 248, 0};
-  // Back by the window, with the hostess and her album on the left and the far side of the table beside her.
-  ending.cameraFinalPosition = {3.45F, 1.8F, 2.7F};
-  ending.cameraFinalRotation = {24, 205, 0};
+  // Back out into the room's open corner, well inside its walls, to hold on the whole table with everyone at it.
+  ending.cameraFinalPosition = {3.25F, 2.15F, 3.25F};
+  ending.cameraFinalRotation = {30, 225, 0};
 
   const auto doneGroup = [&](int story, int step) -> Object* {
     return &StoryStage(scene, story).Step(step).At(kTableNow);
@@ -149,18 +149,29 @@ void StageEnding(Scene& scene) {
   album.GetObject().SetActive(false);
 }
 
+/// A point by the table: `along` towards the hostess's end, `out` towards the room's open corner, `height` above the
+/// floor.
+Vec3 ByTheTable(float along, float out, float height) {
+  constexpr float kDiagonal = 0.70711F;
+  const Vec3 middle = kDiningTable.position;
+  return {middle.x + (out + along) * kDiagonal, height, middle.z + (out - along) * kDiagonal};
+}
+
 void FramePhotos(Scene& scene) {
-  // Each household at the table long ago, looked down on over the nearer guests' heads.
+  // Each household at the table long ago, at the eye level of the guests and down the table's length, so that faces
+  // on both sides are seen in profile and the one at the far end looks into the lens.
   struct Places {
     DinnerHousehold household;
     Framing framing;
   };
+  // The lens stands high over the middle of the table, clear of the near guests' hats, and looks over the low dishes.
   const Places places[] = {
-      {kJimsHousehold, {{2.9F, 2.65F, 2.7F}, {2.35F, 0.95F, 0.7F}, 36}},
-      {kLeroysHousehold, {{3.6F, 2.65F, 3.1F}, {2.1F, 0.85F, 1.45F}, 46}},
-      {kJohnsHousehold, {{3.1F, 2.65F, 3.7F}, {1.5F, 0.85F, 2.25F}, 46}},
-      // Their faces are on the near side and at the end, so they are seen from the back wall.
-      {kMaysHousehold, {{0.2F, 2.7F, 1.2F}, {1.25F, 0.95F, 3.2F}, 36}},
+      // Jim and his wife sit next to the hostess, who faces the lens from her end.
+      {kJimsHousehold, {ByTheTable(-0.9F, -0.1F, 1.75F), ByTheTable(1.45F, -0.3F, 0.95F), 40}},
+      {kLeroysHousehold, {ByTheTable(-1.3F, -0.15F, 1.8F), ByTheTable(0.9F, -0.1F, 0.85F), 52}},
+      // These sit at the other end, so the lens looks back from beside the hostess at the guest at that end.
+      {kJohnsHousehold, {ByTheTable(1.6F, -0.1F, 1.8F), ByTheTable(-0.7F, 0.2F, 0.8F), 50}},
+      {kMaysHousehold, {ByTheTable(-0.1F, -0.05F, 1.7F), ByTheTable(-1.6F, 0.3F, 0.85F), 46}},
   };
   Object& room = scene.Single<Building>().FrameOf(Quarter::VeraDiningRoom);
   for (const auto& [household, framing] : places) FramePhoto(scene, DinnerPhoto(household, 0), room, framing);

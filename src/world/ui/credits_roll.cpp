@@ -1,5 +1,7 @@
 #include "core/game_manager.h"
+#include "engine/ui/painter.h"
 #include "screens/credits_controller.h"
+#include "screens/game_finished.h"
 #include "screens/hud_control.h"
 #include "screens/main_menu_controller.h"
 #include "screens/messaging_manager.h"
@@ -84,6 +86,40 @@ void Write(Roll& roll) {
   roll.Gap(420);
 }
 
+/// Black that thins to nothing over its height, from the side that `towardsTop` names: the edge under which the
+/// roll's lines come and go, so that none is cut off at the screen's edge at any shape of screen.
+Sprite FadingEdge(Vec2 size, bool towardsTop) {
+  return {size, [size, towardsTop](Painter& p) {
+            constexpr int kSteps = 24;
+            const float step = size.y / float(kSteps);
+            for (int i = 0; i < kSteps; ++i) {
+              const float share = 1 - (float(i) + 0.5F) / float(kSteps);
+              const float y = towardsTop ? step * float(i) : size.y - step * float(i + 1);
+              p.Rectangle({0, y}, {size.x, step + 0.5F}, WithAlpha(Color(0, 0, 0, 1), share * share));
+            }
+          }};
+}
+
+/// The edges over the roll, and the card about "The End" that comes before it.
+void BuildFrames(Scene& scene, Object& canvas, QVCreditsController& credits) {
+  constexpr Vec2 kEdge{760, 150};
+  Object& frame = canvas.AddChild("Credits Frame");
+  AddPicture(frame, "Top Edge", {{0, -kEdge.y / 2}, anchors::kTop}, FadingEdge(kEdge, true));
+  AddPicture(frame, "Bottom Edge", {{0, kEdge.y / 2}, anchors::kBottom}, FadingEdge(kEdge, false));
+  frame.SetActive(false);
+  credits.creditsFrame = frame;
+
+  // The game's name above the words and a fine rule under them, in the roll's amber: the ending's last frame.
+  Object& card = canvas.AddChild("End Card");
+  Picture& name = AddPicture(card, "Wordmark", {{0, 110}}, icons::Wordmark());
+  name.size *= 0.7F;
+  constexpr Vec2 kRule{240, 3};
+  AddPicture(card, "Rule", {{0, -40}},
+             Sprite(kRule, [](Painter& p) { p.Rectangle({}, p.Size(), icons::kAmber, 1.5F); }));
+  card.SetActive(false);
+  scene.Single<QVGameFinished>().endCard = card;
+}
+
 }  // namespace
 
 void BuildCredits(Scene& scene, Object& canvas) {
@@ -99,6 +135,7 @@ void BuildCredits(Scene& scene, Object& canvas) {
   Write(roll);
   credits.creditsEndOffset = roll.Length();
   roll.Line("Thank you for playing", 32);
+  BuildFrames(scene, canvas, credits);
   credits.timeForCreditsToScroll = (credits.creditsEndOffset - QVCreditsController::kStartOffset) / kUnitsPerSecond;
 }
 
