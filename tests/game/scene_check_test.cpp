@@ -145,9 +145,9 @@ TEST_F(SceneCheck, SetsEveryLinkOfEveryComponent) {
   EXPECT_THAT(LinkBase::Unset(), IsEmpty());
 }
 
-/// Colliders that the check below finds switched on at some step but that no place of the camera reaches there, and
-/// that are still to be mended in the staging: most are people at the dinner, at Vera's table or at home, behind a
-/// facade that their step does not open. They are left out of the check, which takes long to find a collider hidden.
+/// Colliders that the check below has found switched on at some step but reached from no place of the camera there,
+/// in the floor states that it tried, and that are still to be mended in the staging: most are guests at Vera's table
+/// or at home during the dinner. They are left out of the check, which takes long to find a collider hidden.
 const std::set<std::string> kNotYetTappable = {
     "Collider - 0 - Jim - 8",
     "Collider - 0 - Jim Past - 11",
