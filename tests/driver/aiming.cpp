@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <array>
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <utility>
@@ -22,6 +23,8 @@ constexpr float kMargin = 0.04F;
 /// How many points along each side of a collider's picture are tried.
 constexpr int kCoarseGrid = 7;
 constexpr int kFineGrid = 25;
+/// What a finger can be sure to hit: a thirteenth of a collider's picture.
+constexpr int kFingerGrid = 13;
 /// A view may disappoint once the camera is there, because icons turn to face it and people walk.
 constexpr int kMostViewsTried = 8;
 
@@ -56,12 +59,18 @@ class View {
     return std::nullopt;
   }
 
+  /// Whether a tap at some point of the grid selects a collider of that name.
+  bool Reaches(std::string_view name, int grid) const {
+    return std::ranges::any_of(CollidersNamed(name),
+                               [&](const Collider* collider) { return !PointsOn(*collider, grid, 1).empty(); });
+  }
+
  private:
-  std::vector<Vec2> PointsOn(const Collider& collider, int grid) const {
+  std::vector<Vec2> PointsOn(const Collider& collider, int grid, size_t enough = SIZE_MAX) const {
     std::vector<Vec2> points;
     const ScreenRect rect = PictureOf(collider);
     if (rect.Size().x <= 0 || rect.Size().y <= 0) return points;
-    for (int i = 0; i < grid * grid; ++i) {
+    for (int i = 0; i < grid * grid && points.size() < enough; ++i) {
       const Vec2 point = rect.At((Vec2(i % grid, i / grid) + 0.5F) / float(grid));
       if (Selects(collider.GetObject(), point) && !IsOnAButton(point)) points.push_back(point);
     }
@@ -134,6 +143,19 @@ std::optional<Vec2> Driver::OrbitToSee(std::string_view collider) {
     }
   }
   return std::nullopt;
+}
+
+bool Driver::CanBeTappedFromSomewhere(std::string_view collider) {
+  const std::vector<const Collider*> colliders = CollidersNamed(collider);
+  if (colliders.empty() || !Interactions().TapCamera()) return false;
+  const Object& rig = *Blocks().mainCameraObject;
+  if (!Game().canRotateCamera) return View().Reaches(collider, kFingerGrid);
+  const std::vector<Vec2> stations = StationsFor(CentreOf(*colliders.front()));
+  return std::ranges::any_of(std::array{kCoarseGrid, kFingerGrid}, [&](int grid) {
+    return std::ranges::any_of(stations, [&](Vec2 station) {
+      return View(rig, {0, station.x, 0}, FromEuler({0, station.y, 0})).Reaches(collider, grid);
+    });
+  });
 }
 
 void Driver::SteerSecurityCamera(Vec2 pitchAndYaw) {

@@ -76,6 +76,9 @@ class Driver {
   Outcome Tap(std::string_view collider);
   /// Where a tap would select the collider from where the camera stands.
   static std::optional<Vec2> PointOn(std::string_view collider);
+  /// Whether a tap could select the collider from some place to which the player may orbit the main camera (or, while
+  /// the camera may not be turned, from where it stands), with the floors and flats as they are. Nothing is moved.
+  static bool CanBeTappedFromSomewhere(std::string_view collider);
 
   // Stretches of play (play.cpp).
   /// Taps until the collider acts: twice, unless it acts at once or the first tap brings up its arrows.

@@ -269,6 +269,8 @@ void StagePast(const StepStage& step, const Member& member, int role, std::vecto
 void StagePresent(const StepStage& step, const Member& member, Who mark, int role) {
   if (!member.presentSeat) return;
   const int seat = *member.presentSeat;
+  // Whoever is tapped at home is tapped through the flat's opened facade.
+  if (role <= DinnerRole::Cell || role == DinnerRole::SecondHalf) step.LookIn({Era::Present});
   if (role <= DinnerRole::Cell) {
     MakeTappable(step.Person(member.who, InPresent(member.home), member.presentHome, member.presentIdle), member,
                  Era::Present, step.Index(), role);

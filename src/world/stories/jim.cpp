@@ -79,7 +79,8 @@ void StageWindow(const StoryStage& story) {
       .Outlines({&him.figure.renderer, &her.figure.renderer})
       .Hint(opening.Center(0.3F) + kUp * 0.7F);
 
-  const StepStage present = story.Step(JimStep::WindowPresent).OpenWindows();
+  // The couple dance on in the past, and can be looked in on and tapped.
+  const StepStage present = story.Step(JimStep::WindowPresent).OpenWindows().LookIn({Era::Past});
   Figure& alone =
       present.Person(Who::Jim, kFlatNow, OnFloor(2.55F, 3, 290), motion::Sad()).figure.State("Cry", motion::Cry());
   window.jimSadAnimation = alone.animator;

@@ -498,6 +498,8 @@ void StageDennisBalcony(const StoryStage& story) {
 /// Grown up, in the flat he has painted, until he goes down to Leroy's.
 void StageDennisNow(const StoryStage& story) {
   for (const StepStage& step : story.Steps(DennisStep::Window, DennisStep::Balcony)) {
+    // His facade has to be opened for him to be tapped.
+    step.LookIn({Era::Present});
     step.Person(Who::Dennis, kDennisNow, OnFloor(1.2F, 3.0F, -60), motion::WaterPlants())
         .Tap("Collider - 2 - Dennis - Inside Present");
   }

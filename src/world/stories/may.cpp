@@ -365,9 +365,11 @@ void StageBystanders(const StoryStage& story) {
   story.Step(MayStep::Goodbye)
       .Person(Who::Hussy, kBarThen, kHussyByTheBar, motion::Smoke())
       .Tap("Collider - 9 - Hussy Past - {}");
-  for (const StepStage& step : story.Steps(MayStep::ThrownOut, MayStep::Done)) {
-    step.Person(Who::Hussy, kBarThen, kHussyByTheBar, motion::ArmsFolded().Looking(-30))
-        .Tap("Collider - 9 - Hussy Past - {}");
+  // She stays by the bar through the night of the dinner, and nods once the last guests are seated.
+  for (const StepStage& step : story.Steps(MayStep::ThrownOut, MayStep::DinnerOver)) {
+    Actor hussy = step.Person(Who::Hussy, kBarThen, kHussyByTheBar, motion::ArmsFolded().Looking(-30));
+    if (step.Index() == MayStep::DinnerOver) hussy.Nods();
+    hussy.Tap("Collider - 9 - Hussy Past - {}");
   }
 }
 
