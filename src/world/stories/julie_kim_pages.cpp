@@ -250,11 +250,16 @@ Image PaintEntry(const std::string& digits) {
 }
 
 Image PaintStickyNote() {
+  // The keypad's note, small: the house with its five floors and flat roof, hers at the top, the phone above it.
   Painter p({40, 40}, 128, Rgb(0xfff0a6));
-  p.Stroke(Path::Polyline({{8, 34}, {8, 12}, {20, 4}, {32, 12}, {32, 34}}), Navy, 1.5F);
-  p.Rectangle({17, 4}, {7, 11}, Coral, 1.5F).Line({12, 30}, {12, 18}, Red, 1.5F);
-  p.Fill(Path::Polygon({{9, 19}, {12, 14}, {15, 19}}), Red);
-  p.Text("code", {20, 22}, {.size = 7, .color = Navy, .align = Centre, .bold = true});
+  p.Stroke(Path::Polyline({{6, 36}, {6, 13}, {22, 13}, {22, 36}}), Navy, 1.5F).Line({3, 13}, {25, 13}, Navy, 1.5F);
+  for (int floor = 0; floor < 5; ++floor) {
+    for (const float x : {9.0F, 16.0F})
+      p.Rectangle({x, 14.6F + 4.4F * float(floor)}, {3, 2.4F}, floor == 0 && x > 10 ? Red : Navy);
+  }
+  p.Rectangle({8, 2}, {7, 11}, Coral, 1.5F).Line({18, 16}, {18, 6}, Red, 1.5F);
+  p.Fill(Path::Polygon({{15, 7}, {18, 2}, {21, 7}}), Red);
+  p.Text("code", {31, 25}, {.size = 7, .color = Navy, .align = Centre, .bold = true});
   return p.Finish();
 }
 
