@@ -32,8 +32,9 @@ constexpr Color kCornflower = Rgb(0x62a8ee);
 constexpr Color kCobalt = Rgb(0x2f68cc);
 constexpr Color kPurple = Rgb(0x8a4fc7);
 constexpr Color kMagenta = Rgb(0xdd4a94);
-/// Jack's girlfriend's alone, so that nobody takes her for Kim.
-constexpr Color kLime = Rgb(0xc2d62e);
+/// Jack's girlfriend's alone: a deep blue, so that nobody takes her for Kim, nor for his mother in her yellow apron,
+/// and the teal of Jack's waistcoat stays apart from hers when they dance.
+constexpr Color kRoyal = Rgb(0x3550dc);
 
 struct Member {
   const char* name;
@@ -75,7 +76,7 @@ const Member kCast[] = {
   {"Jack's Mother", Adult, Old, {Stout, SkinFair, Bun, kBrown, Sky, Skirt, Denim,
                                  {{{Apron, kSunflower}}}, Whiskers::None, false, true}},
   {"Jack's Girlfriend", Adult, Old, {Slight, SkinFair, Long, kBlond, White, Skirt, White,
-                                     {{{Headscarf, kLime}, {Dress, kLime}}}, Whiskers::None, false, true}},
+                                     {{{Headscarf, kRoyal}, {Dress, kRoyal}}}, Whiskers::None, false, true}},
   {"May", Adult, Old, {Woman, SkinPale, Bob, kBrown, Cream, Skirt, Charcoal, {{{Cloche, kEmerald}, {Coat, kEmerald}}}}},
   {"Hussy", Adult, Old, {Slight, SkinFair, Beehive, kBlond, White, Skirt, White,
                          {{{Dress, kScarlet}}}, Whiskers::None, false, true}},

@@ -87,13 +87,20 @@ Actor OldJack(const StepStage& step, const Motion& motion = motion::Sit()) {
   return step.Person(Who::Jack, kFlatNow, kArmchair, motion);
 }
 
+/// A note of Leroy's music: the warm gold of his boom box's notes, kept in the past and edged in ink, so that it
+/// reads against the pale and the dark greys it rises past.
 MeshRef MusicNote() {
   return CachedMesh("music note", [] {
-    const Color ink = palette::Charcoal;
-    const Model head = Ellipsoid({0.09F, 0.065F, 0.05F}, ink).Rotated({0, 0, 25});
-    const Model stem = Rod({0.075F, 0.02F, 0}, {0.075F, 0.36F, 0}, 0.016F, ink);
-    const Model flag = Rod({0.075F, 0.36F, 0}, {0.18F, 0.26F, 0}, 0.016F, ink);
-    return (head + stem + flag).Scaled(2.2F).Glowing(0.3F);
+    const auto shape = [](Color color, float grow, float thickness) {
+      const Model head = Ellipsoid({0.09F + grow, 0.065F + grow, 0.05F * thickness}, color).Rotated({0, 0, 25});
+      const Model stem = Rod({0.075F, 0.02F - grow, 0}, {0.075F, 0.36F + grow, 0}, 0.016F + grow, color);
+      const Model flag = Rod({0.075F, 0.36F, 0}, {0.18F + grow, 0.26F - grow, 0}, 0.016F + grow, color);
+      return head + stem + flag;
+    };
+    // The edge is a flatter, wider copy within the gold one: the gold bulges out of it on either face.
+    const Model edge = shape(palette::Ink, 0.014F, 1).Scaled({1, 1, 0.4F});
+    const Model gold = shape(Rgb(0xffc93c), 0, 1).Glowing(0.3F);
+    return (edge + gold).Vivid().Scaled(2.2F);
   });
 }
 

@@ -185,18 +185,35 @@ Image PaintKeypad() {
   p.Push({150, 210}, -4);
   p.Rectangle({-96, -92}, {192, 184}, Rgb(0xfff0a6), 3).DropShadow(WithAlpha(Ink, 0.35F), 5, {2, 3});
   p.Text("code?", {-80, -80}, {.size = 18, .color = Navy, .bold = true});
-  p.Fill(Path::Polygon({{-4, 60}, {-4, -36}, {54, -36}, {54, 60}}), WithAlpha(Navy, 0.08F));
-  p.Stroke(Path::Polyline({{-4, 60}, {-4, -36}, {54, -36}, {54, 60}}), Navy, 2);
-  p.Stroke(Path::Polyline({{-8, -36}, {25, -58}, {58, -36}}), Navy, 2);
-  for (int floor = 0; floor < 4; ++floor) p.Rectangle({4, 44 - 22.0F * float(floor)}, {10, 8}, Navy);
-  // The way: from her window up the stair to the phone on the roof.
-  p.Stroke(Path::Polyline({{-64, 48}, {-40, 48}, {-40, -50}, {8, -50}}), Red, 2.5F);
-  p.Fill(Path::Polygon({{8, -56}, {20, -50}, {8, -44}}), Red);
-  p.Rectangle({30, -80}, {16, 28}, Coral, 3).Rectangle({33, -76}, {10, 18}, Ink, 1);
-  p.Text("7?", {38, -64}, {.size = 7, .color = White, .align = Centre, .anchor = Middle, .bold = true});
-  p.Circle({-64, 48}, 5, Red);
-  p.Text("me", {-78, 58}, {.size = 12, .color = Red, .bold = true});
-  p.Text("phone!", {-80, 72}, {.size = 14, .color = Navy, .bold = true});
+  // The house as it stands: five floors under the flat roof, numbered up its side, her own at the top.
+  constexpr float kLeft = -6;
+  constexpr float kWidth = 58;
+  constexpr float kRoof = -30;
+  constexpr float kStorey = 22;
+  const float ground = kRoof + 5 * kStorey;
+  p.Fill(Path::Polygon({{kLeft, ground}, {kLeft, kRoof}, {kLeft + kWidth, kRoof}, {kLeft + kWidth, ground}}),
+         WithAlpha(Navy, 0.08F));
+  p.Stroke(Path::Polyline({{kLeft, ground}, {kLeft, kRoof}, {kLeft + kWidth, kRoof}, {kLeft + kWidth, ground}}), Navy,
+           2);
+  p.Line({kLeft - 6, kRoof}, {kLeft + kWidth + 6, kRoof}, Navy, 2).Line({-40, ground}, {80, ground}, Navy, 2);
+  for (int floor = 1; floor <= 5; ++floor) {
+    const float top = ground - kStorey * float(floor);
+    const bool hers = floor == 5;
+    for (int window = 0; window < 2; ++window) {
+      p.Rectangle({kLeft + 10 + 26 * float(window), top + 7}, {12, 9}, hers && window == 0 ? Red : Navy, 1);
+    }
+    p.Text(std::to_string(floor), {kLeft + kWidth + 11, top + 11},
+           {.size = 9, .color = hers ? Red : Navy, .align = Centre, .anchor = Middle, .bold = true});
+  }
+  // The way: out of her window, up the stair to the phone on the roof.
+  const Vec2 window{kLeft + 16, kRoof + 11.5F};
+  p.Circle(window, 4, Red);
+  p.Text("me", {-32, kRoof + 14}, {.size = 12, .color = Red, .bold = true});
+  p.Stroke(Path::Polyline({window, {-28, window.y}, {-28, kRoof - 14}, {4, kRoof - 14}}), Red, 2.5F);
+  p.Fill(Path::Polygon({{4, kRoof - 20}, {14, kRoof - 14}, {4, kRoof - 8}}), Red);
+  p.Rectangle({18, kRoof - 30}, {16, 28}, Coral, 3).Rectangle({21, kRoof - 26}, {10, 18}, Ink, 1);
+  p.Text("7?", {26, kRoof - 17}, {.size = 7, .color = White, .align = Centre, .anchor = Middle, .bold = true});
+  p.Text("phone!", {38, kRoof - 34}, {.size = 14, .color = Navy, .bold = true});
   p.Pop();
   // The keys.
   p.Rectangle({296, 36}, {204, 302}, WithAlpha(Ink, 0.25F), 12);
@@ -233,11 +250,16 @@ Image PaintEntry(const std::string& digits) {
 }
 
 Image PaintStickyNote() {
+  // The keypad's note, small: the house with its five floors and flat roof, hers at the top, the phone above it.
   Painter p({40, 40}, 128, Rgb(0xfff0a6));
-  p.Stroke(Path::Polyline({{8, 34}, {8, 12}, {20, 4}, {32, 12}, {32, 34}}), Navy, 1.5F);
-  p.Rectangle({17, 4}, {7, 11}, Coral, 1.5F).Line({12, 30}, {12, 18}, Red, 1.5F);
-  p.Fill(Path::Polygon({{9, 19}, {12, 14}, {15, 19}}), Red);
-  p.Text("code", {20, 22}, {.size = 7, .color = Navy, .align = Centre, .bold = true});
+  p.Stroke(Path::Polyline({{6, 36}, {6, 13}, {22, 13}, {22, 36}}), Navy, 1.5F).Line({3, 13}, {25, 13}, Navy, 1.5F);
+  for (int floor = 0; floor < 5; ++floor) {
+    for (const float x : {9.0F, 16.0F})
+      p.Rectangle({x, 14.6F + 4.4F * float(floor)}, {3, 2.4F}, floor == 0 && x > 10 ? Red : Navy);
+  }
+  p.Rectangle({8, 2}, {7, 11}, Coral, 1.5F).Line({18, 16}, {18, 6}, Red, 1.5F);
+  p.Fill(Path::Polygon({{15, 7}, {18, 2}, {21, 7}}), Red);
+  p.Text("code", {31, 25}, {.size = 7, .color = Navy, .align = Centre, .bold = true});
   return p.Finish();
 }
 

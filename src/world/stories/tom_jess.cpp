@@ -104,8 +104,10 @@ constexpr Color kClueWater = Rgb(0x58aef0);
 /// A stand-in for the falling water in a picture that the build takes.
 Model StillDrops(float fall) {
   Model drops;
-  for (int i = 0; i < int(fall / 0.4F); ++i)
-    drops += Ellipsoid({0.065F, 0.2F, 0.065F}, kClueWater).Up(-0.4F * float(i) - 0.2F);
+  // Fuller and closer than the falling drops, since a picture has no motion to show the string.
+  constexpr float kGap = 0.34F;
+  for (int i = 0; i < int(fall / kGap); ++i)
+    drops += Ellipsoid({0.14F, 0.2F, 0.14F}, kClueWater).Up(-kGap * float(i) - kGap / 2);
   return drops.Glowing(0.6F).Vivid();
 }
 
@@ -126,7 +128,7 @@ Model StillRain(Bounds volume, int count) {
 
 ParticleSystem& ReadableDrops(ParticleSystem& drops) {
   drops.rate = 14;
-  drops.startSize = drops.endSize = 0.15F;
+  drops.startSize = drops.endSize = 0.19F;
   drops.sizeVariety = 0.15F;
   drops.stretch = 0.07F;
   drops.startColor = drops.endColor = kClueWater;
