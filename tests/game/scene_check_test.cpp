@@ -146,61 +146,20 @@ TEST_F(SceneCheck, SetsEveryLinkOfEveryComponent) {
 }
 
 /// Colliders that the check below has found switched on at some step but reached from no place of the camera there,
-/// in the floor states that it tried, and that are still to be mended in the staging: most are guests at Vera's table
-/// or at home during the dinner. They are left out of the check, which takes long to find a collider hidden.
+/// in the floor states and with the flats opened that it tried, and that are still to be mended in the staging, and
+/// those that the playthrough does not bring on, whose staging is not proven yet. They are left out of the check,
+/// which takes long to find a collider hidden.
 const std::set<std::string> kNotYetTappable = {
-    "Collider - 0 - Jim - 8",
-    "Collider - 0 - Jim Past - 11",
-    "Collider - 0 - Jim Wife Past - 11",
-    "Collider - 1 - Leroy - 4 - Leroy Present Done",
-    "Collider - 1 - Leroy Mom Past - 6",
-    "Collider - 1 - Leroy Mom Past - 7",
-    "Collider - 1 - Leroy Mom Past - 8",
-    "Collider - 1 - Leroy Past - 5",
-    "Collider - 1 - Leroy Past - 6",
-    "Collider - 1 - Leroy Past - 7",
-    "Collider - 1 - Leroy Past - 8",
-    "Collider - 1 - Leroy Present - 10",
-    "Collider - 10 - Jess Past - 11",
-    "Collider - 10 - Jess Past - 13",
-    "Collider - 10 - Jess Past - 14",
-    "Collider - 10 - Tom Inside Past - 3",
-    "Collider - 10 - Tom Inside Past - 6",
-    "Collider - 10 - Tom Past - 11",
-    "Collider - 11 - Vera Past - 1",
-    "Collider - 2 - Dennis - 3 - Dennis Present Done",
-    "Collider - 2 - Dennis Mom Past - 6",
-    "Collider - 2 - Dennis Mom Past - 7",
-    "Collider - 2 - Dennis Mom Past - 8",
-    "Collider - 2 - Dennis Past - 6",
-    "Collider - 2 - Dennis Past - 7",
-    "Collider - 2 - Dennis Past - 8",
-    "Collider - 2 - Dennis Present - 10",
-    "Collider - 2 - Dennis Present - 5",
-    "Collider - 4 - Kim Husband - 5",
-    "Collider - 4 - Kim Kid - 5",
-    "Collider - 4 - Kim PC - 5",
-    "Collider - 5 - John Father Past - 6",
-    "Collider - 5 - John Father Past - 7",
-    "Collider - 5 - John Father Past - 8",
-    "Collider - 6 - John Inside Past - 5",
-    "Collider - 6 - John Mother Past - 7",
-    "Collider - 6 - John Mother Past - 8",
-    "Collider - 6 - John Mother Past - 9",
-    "Collider - 6 - John Mother Present - 6",
-    "Collider - 6 - John Past - 11",
+    // Young John at Vera's table, from the seventh step of his story on.
     "Collider - 6 - John Past - 7",
     "Collider - 6 - John Past - 8",
     "Collider - 6 - John Past - 9",
-    "Collider - 6 - John Present - 6",
-    "Collider - 7 - Carrie Past - 6",
-    "Collider - 7 - Carrie Past - 7",
-    "Collider - 7 - Carrie Past - 8",
-    "Collider - 8 - Jack Present - 8",
-    "Collider - 9 - May Past - 10",
-    "Collider - 9 - May Past - 11",
-    "Collider - 9 - May Past - 8",
+    "Collider - 6 - John Past - 11",
+    // Jim's key, through the dinner.
     "Green Key",
+    // Not brought on by the playthrough that the check follows.
+    "Collider - 6 - John Mother Present - 6",
+    "Collider - 6 - John Present - 6",
     "Invite Jim Table",
     "Invite May Table",
 };
@@ -221,7 +180,7 @@ class TapCheck {
     }
     const std::vector<int> floors = observe::Floors();
     // Flats are opened first: a person behind a closed facade takes long to be found hidden from every place.
-    OpenTheFlatsOf(pending);
+    OpenTheFlatsOf(std::vector(pending), pending);
     ProveFrom(pending);
     if (Game().canRotateFloor) {
       for (Object* floor : Blocks().floors) TurnThrough(*floor, pending);
@@ -287,23 +246,30 @@ class TapCheck {
   }
 
   /// Opens, as the player would, each side of a flat that the steps allow and that holds one of these colliders or
-  /// belongs to the story of one.
-  void OpenTheFlatsOf(const std::vector<std::string>& names) {
+  /// belongs to the story of one, and proves what it holds while it is open: opening a side shuts every other flat's.
+  void OpenTheFlatsOf(const std::vector<std::string>& names, std::vector<std::string>& pending) {
     for (const auto& [name, row] : ColliderTable()) {
       if (row.target != ColliderRow::Target::LookIn) continue;
       const QVLookInsideController& view =
           *OnHead<QVLookInsideControllers>(row.story)->lookInsideControllers.at(size_t(row.lookIn));
       const bool past = *row.flag;
-      if (!(past ? view.canLookInPast : view.canLookInPresent) || view.IsOpen(past)) continue;
+      if (!(past ? view.canLookInPast : view.canLookInPresent)) continue;
       const auto holds = [&](const std::string& inside) {
-        return ColliderTable().at(inside).story == row.story || IsInside(inside, view, past);
+        return std::ranges::count(names, inside) > 0 &&
+               (ColliderTable().at(inside).story == row.story || IsInside(inside, view, past));
       };
-      if (std::ranges::none_of(names, holds)) continue;
-      if (observe::State() != State::InGame || !Driver::CanBeTappedFromSomewhere(name)) continue;
-      _proven.insert(KeyOf(name));
-      if (!_driver.Select(name)) continue;
-      _opened.push_back(name);
-      static_cast<void>(_solver.Settle());
+      std::vector<std::string> held;
+      std::ranges::copy_if(pending, std::back_inserter(held), holds);
+      if (held.empty()) continue;
+      if (!view.IsOpen(past)) {
+        if (observe::State() != State::InGame || !Driver::CanBeTappedFromSomewhere(name)) continue;
+        _proven.insert(KeyOf(name));
+        if (!_driver.Select(name)) continue;
+        _opened.push_back(name);
+        static_cast<void>(_solver.Settle());
+      }
+      ProveFrom(held);
+      std::erase_if(pending, [this](const std::string& inside) { return _proven.contains(KeyOf(inside)); });
     }
   }
 
@@ -336,7 +302,7 @@ class TapCheck {
       static_cast<void>(_solver.Settle());
       std::vector<std::string> riding;
       std::ranges::copy_if(pending, std::back_inserter(riding), rides);
-      OpenTheFlatsOf(riding);
+      OpenTheFlatsOf(riding, pending);
       ProveFrom(pending);
     }
   }
