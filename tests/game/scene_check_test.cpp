@@ -155,8 +155,6 @@ const std::set<std::string> kNotYetTappable = {
     "Collider - 6 - John Past - 8",
     "Collider - 6 - John Past - 9",
     "Collider - 6 - John Past - 11",
-    // Jim's key, through the dinner.
-    "Green Key",
     // Not brought on by the playthrough that the check follows.
     "Collider - 6 - John Mother Present - 6",
     "Collider - 6 - John Present - 6",
