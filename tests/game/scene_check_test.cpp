@@ -150,11 +150,6 @@ TEST_F(SceneCheck, SetsEveryLinkOfEveryComponent) {
 /// those that the playthrough does not bring on, whose staging is not proven yet. They are left out of the check,
 /// which takes long to find a collider hidden.
 const std::set<std::string> kNotYetTappable = {
-    // Young John at Vera's table, from the seventh step of his story on.
-    "Collider - 6 - John Past - 7",
-    "Collider - 6 - John Past - 8",
-    "Collider - 6 - John Past - 9",
-    "Collider - 6 - John Past - 11",
     // Not brought on by the playthrough that the check follows.
     "Collider - 6 - John Mother Present - 6",
     "Collider - 6 - John Present - 6",
