@@ -145,18 +145,6 @@ TEST_F(SceneCheck, SetsEveryLinkOfEveryComponent) {
   EXPECT_THAT(LinkBase::Unset(), IsEmpty());
 }
 
-/// Colliders that the check below has found switched on at some step but reached from no place of the camera there,
-/// in the floor states and with the flats opened that it tried, and that are still to be mended in the staging, and
-/// those that the playthrough does not bring on, whose staging is not proven yet. They are left out of the check,
-/// which takes long to find a collider hidden.
-const std::set<std::string> kNotYetTappable = {
-    // Not brought on by the playthrough that the check follows.
-    "Collider - 6 - John Mother Present - 6",
-    "Collider - 6 - John Present - 6",
-    "Invite Jim Table",
-    "Invite May Table",
-};
-
 /// Follows a playthrough and, at each step at which play comes to rest, proves that every collider of the table that
 /// the step has switched on can be tapped: from some place of the camera, as the player finds it, with the sides of
 /// its story's flats that the step lets the player open opened, and with its floor turned through its states if need
@@ -197,7 +185,7 @@ class TapCheck {
       const Object& object = collider->GetObject();
       const auto row = ColliderTable().find(object.name);
       if (object.tag == kSelectableTag && collider->IsActiveAndEnabled() && row != ColliderTable().end() &&
-          Stories().stories.at(size_t(row->second.story))->storyIsActive && !kNotYetTappable.contains(object.name))
+          Stories().stories.at(size_t(row->second.story))->storyIsActive)
         names.insert(object.name);
     }
     return names;
@@ -307,7 +295,13 @@ class TapCheck {
   std::vector<std::string> _opened;
 };
 
-TEST_F(SceneCheck, EveryColliderThatAStepSwitchesOnCanBeTappedAtThatStep) {
+/// The seeds choose the order of the households, so that between them every collider that play can show comes on at
+/// a step at which play rests: the table's invitations and John at home in the dinner's first step come on in only
+/// some orders.
+class SceneCheckInSeededOrders : public GameTest, public testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(SceneCheckInSeededOrders, EveryColliderThatAStepSwitchesOnCanBeTappedAtThatStep) {
+  options.seed = GetParam();
   StartNewGame();
   Solver solver(driver(), options.seed);
   TapCheck check(driver(), solver);
@@ -323,6 +317,9 @@ TEST_F(SceneCheck, EveryColliderThatAStepSwitchesOnCanBeTappedAtThatStep) {
   EXPECT_THAT(check.faults, IsEmpty());
   fmt::print("{} colliders proven tappable at their steps, {} not\n", check.Proven(), check.faults.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(, SceneCheckInSeededOrders, testing::Values(1, 3, 5),
+                         [](const auto& info) { return fmt::format("Seed{}", info.param); });
 
 }  // namespace
 }  // namespace ondrevo
