@@ -145,66 +145,6 @@ TEST_F(SceneCheck, SetsEveryLinkOfEveryComponent) {
   EXPECT_THAT(LinkBase::Unset(), IsEmpty());
 }
 
-/// Colliders that the check below has found switched on at some step but reached from no place of the camera there,
-/// in the floor states that it tried, and that are still to be mended in the staging: most are guests at Vera's table
-/// or at home during the dinner. They are left out of the check, which takes long to find a collider hidden.
-const std::set<std::string> kNotYetTappable = {
-    "Collider - 0 - Jim - 8",
-    "Collider - 0 - Jim Past - 11",
-    "Collider - 0 - Jim Wife Past - 11",
-    "Collider - 1 - Leroy - 4 - Leroy Present Done",
-    "Collider - 1 - Leroy Mom Past - 6",
-    "Collider - 1 - Leroy Mom Past - 7",
-    "Collider - 1 - Leroy Mom Past - 8",
-    "Collider - 1 - Leroy Past - 5",
-    "Collider - 1 - Leroy Past - 6",
-    "Collider - 1 - Leroy Past - 7",
-    "Collider - 1 - Leroy Past - 8",
-    "Collider - 1 - Leroy Present - 10",
-    "Collider - 10 - Jess Past - 11",
-    "Collider - 10 - Jess Past - 13",
-    "Collider - 10 - Jess Past - 14",
-    "Collider - 10 - Tom Inside Past - 3",
-    "Collider - 10 - Tom Inside Past - 6",
-    "Collider - 10 - Tom Past - 11",
-    "Collider - 11 - Vera Past - 1",
-    "Collider - 2 - Dennis - 3 - Dennis Present Done",
-    "Collider - 2 - Dennis Mom Past - 6",
-    "Collider - 2 - Dennis Mom Past - 7",
-    "Collider - 2 - Dennis Mom Past - 8",
-    "Collider - 2 - Dennis Past - 6",
-    "Collider - 2 - Dennis Past - 7",
-    "Collider - 2 - Dennis Past - 8",
-    "Collider - 2 - Dennis Present - 10",
-    "Collider - 2 - Dennis Present - 5",
-    "Collider - 4 - Kim Husband - 5",
-    "Collider - 4 - Kim Kid - 5",
-    "Collider - 4 - Kim PC - 5",
-    "Collider - 5 - John Father Past - 6",
-    "Collider - 5 - John Father Past - 7",
-    "Collider - 5 - John Father Past - 8",
-    "Collider - 6 - John Inside Past - 5",
-    "Collider - 6 - John Mother Past - 7",
-    "Collider - 6 - John Mother Past - 8",
-    "Collider - 6 - John Mother Past - 9",
-    "Collider - 6 - John Mother Present - 6",
-    "Collider - 6 - John Past - 11",
-    "Collider - 6 - John Past - 7",
-    "Collider - 6 - John Past - 8",
-    "Collider - 6 - John Past - 9",
-    "Collider - 6 - John Present - 6",
-    "Collider - 7 - Carrie Past - 6",
-    "Collider - 7 - Carrie Past - 7",
-    "Collider - 7 - Carrie Past - 8",
-    "Collider - 8 - Jack Present - 8",
-    "Collider - 9 - May Past - 10",
-    "Collider - 9 - May Past - 11",
-    "Collider - 9 - May Past - 8",
-    "Green Key",
-    "Invite Jim Table",
-    "Invite May Table",
-};
-
 /// Follows a playthrough and, at each step at which play comes to rest, proves that every collider of the table that
 /// the step has switched on can be tapped: from some place of the camera, as the player finds it, with the sides of
 /// its story's flats that the step lets the player open opened, and with its floor turned through its states if need
@@ -221,7 +161,7 @@ class TapCheck {
     }
     const std::vector<int> floors = observe::Floors();
     // Flats are opened first: a person behind a closed facade takes long to be found hidden from every place.
-    OpenTheFlatsOf(pending);
+    OpenTheFlatsOf(std::vector(pending), pending);
     ProveFrom(pending);
     if (Game().canRotateFloor) {
       for (Object* floor : Blocks().floors) TurnThrough(*floor, pending);
@@ -245,7 +185,7 @@ class TapCheck {
       const Object& object = collider->GetObject();
       const auto row = ColliderTable().find(object.name);
       if (object.tag == kSelectableTag && collider->IsActiveAndEnabled() && row != ColliderTable().end() &&
-          Stories().stories.at(size_t(row->second.story))->storyIsActive && !kNotYetTappable.contains(object.name))
+          Stories().stories.at(size_t(row->second.story))->storyIsActive)
         names.insert(object.name);
     }
     return names;
@@ -287,23 +227,30 @@ class TapCheck {
   }
 
   /// Opens, as the player would, each side of a flat that the steps allow and that holds one of these colliders or
-  /// belongs to the story of one.
-  void OpenTheFlatsOf(const std::vector<std::string>& names) {
+  /// belongs to the story of one, and proves what it holds while it is open: opening a side shuts every other flat's.
+  void OpenTheFlatsOf(const std::vector<std::string>& names, std::vector<std::string>& pending) {
     for (const auto& [name, row] : ColliderTable()) {
       if (row.target != ColliderRow::Target::LookIn) continue;
       const QVLookInsideController& view =
           *OnHead<QVLookInsideControllers>(row.story)->lookInsideControllers.at(size_t(row.lookIn));
       const bool past = *row.flag;
-      if (!(past ? view.canLookInPast : view.canLookInPresent) || view.IsOpen(past)) continue;
+      if (!(past ? view.canLookInPast : view.canLookInPresent)) continue;
       const auto holds = [&](const std::string& inside) {
-        return ColliderTable().at(inside).story == row.story || IsInside(inside, view, past);
+        return std::ranges::count(names, inside) > 0 &&
+               (ColliderTable().at(inside).story == row.story || IsInside(inside, view, past));
       };
-      if (std::ranges::none_of(names, holds)) continue;
-      if (observe::State() != State::InGame || !Driver::CanBeTappedFromSomewhere(name)) continue;
-      _proven.insert(KeyOf(name));
-      if (!_driver.Select(name)) continue;
-      _opened.push_back(name);
-      static_cast<void>(_solver.Settle());
+      std::vector<std::string> held;
+      std::ranges::copy_if(pending, std::back_inserter(held), holds);
+      if (held.empty()) continue;
+      if (!view.IsOpen(past)) {
+        if (observe::State() != State::InGame || !Driver::CanBeTappedFromSomewhere(name)) continue;
+        _proven.insert(KeyOf(name));
+        if (!_driver.Select(name)) continue;
+        _opened.push_back(name);
+        static_cast<void>(_solver.Settle());
+      }
+      ProveFrom(held);
+      std::erase_if(pending, [this](const std::string& inside) { return _proven.contains(KeyOf(inside)); });
     }
   }
 
@@ -336,7 +283,7 @@ class TapCheck {
       static_cast<void>(_solver.Settle());
       std::vector<std::string> riding;
       std::ranges::copy_if(pending, std::back_inserter(riding), rides);
-      OpenTheFlatsOf(riding);
+      OpenTheFlatsOf(riding, pending);
       ProveFrom(pending);
     }
   }
@@ -348,7 +295,13 @@ class TapCheck {
   std::vector<std::string> _opened;
 };
 
-TEST_F(SceneCheck, EveryColliderThatAStepSwitchesOnCanBeTappedAtThatStep) {
+/// The seeds choose the order of the households, so that between them every collider that play can show comes on at
+/// a step at which play rests: the table's invitations and John at home in the dinner's first step come on in only
+/// some orders.
+class SceneCheckInSeededOrders : public GameTest, public testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(SceneCheckInSeededOrders, EveryColliderThatAStepSwitchesOnCanBeTappedAtThatStep) {
+  options.seed = GetParam();
   StartNewGame();
   Solver solver(driver(), options.seed);
   TapCheck check(driver(), solver);
@@ -364,6 +317,9 @@ TEST_F(SceneCheck, EveryColliderThatAStepSwitchesOnCanBeTappedAtThatStep) {
   EXPECT_THAT(check.faults, IsEmpty());
   fmt::print("{} colliders proven tappable at their steps, {} not\n", check.Proven(), check.faults.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(, SceneCheckInSeededOrders, testing::Values(1, 3, 5),
+                         [](const auto& info) { return fmt::format("Seed{}", info.param); });
 
 }  // namespace
 }  // namespace ondrevo

@@ -135,11 +135,13 @@ std::vector<Household> Households() {
        OnFloor(2.3F, 2.25F, 45),
        {1.1F, 0.85F, 1.9F},
        {{Who::JohnsMother, StoryId::John, 0, "John Mother", Quarter::John, spots::john::kMiddle, Talk(),
-         "Path Arrow - 6 - John Mother Vera Present - 6", 10, 12, spots::john::kMothersChair, Sad().Sitting()},
-        {Who::John, StoryId::John, 0, "John", Quarter::John, spots::john::kJohnsChair, Read().Sitting(), nullptr, 5, 3,
+         "Path Arrow - 6 - John Mother Vera Present - 6", 11, 12, spots::john::kMothersChair, Sad().Sitting()},
+        // The boy sits on the near side in front of his mother: behind the grown-ups there, he was hidden from every
+        // place of the camera.
+        {Who::John, StoryId::John, 0, "John", Quarter::John, spots::john::kJohnsChair, Read().Sitting(), nullptr, 10, 3,
          spots::john::kSofa, alone},
         {Who::JohnsFather, StoryId::JohnsFather, -1, "John Father", Quarter::Bar, spots::ground_floor::kBarStools[1],
-         Drink().Sitting(), "Path Arrow - 5 - John Father Vera Present - 5", 11, 7, spots::ground_floor::kBarStools[1],
+         Drink().Sitting(), "Path Arrow - 5 - John Father Vera Present - 5", 5, 7, spots::ground_floor::kBarStools[1],
          Drink().Sitting()},
         {Who::Carrie, StoryId::Carrie, -1, "Carrie", Quarter::Carrie, spots::carrie::kAtEasel, Paint(), nullptr, 4, 4,
          spots::carrie::kCouch, alone}}},

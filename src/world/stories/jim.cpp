@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "photos/photo_wall_manager.h"
 #include "scenery/dissolve.h"
+#include "stories/dinner/dinner_steps.h"
 #include "stories/morning/jim_handlers.h"
 #include "stories/morning/jim_motions.h"
 #include "stories/morning/jim_story.h"
@@ -148,6 +149,9 @@ void StageBystanders(const StoryStage& story) {
   done.Person(Who::JimsWife, kFlatThen, kWifesChair, motion::Drink(Prop::Mug).Sitting())
       .Tap("Collider - 0 - Jim Wife Inside Past Done");
   done.Person(Who::Jim, kFlatNow, kArmchair, motion::LookAtPhoto().Sitting()).Tap("Collider - 0 - Jim - 8");
+  // The keys stay in the workshop for whoever has yet to open a power box, so its sides still open at the dinner.
+  for (const StepStage& step : story.Steps(kJimsHousehold.firstStep, kJimsHousehold.firstStep + DinnerRole::Done))
+    step.LookIn({Era::Past, Era::Present}, 1);
 }
 
 void ConnectFlat(Scene& scene, QVStory0OnStart& script) {
