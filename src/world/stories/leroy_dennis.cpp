@@ -610,7 +610,9 @@ void FramePhotos(Scene& scene) {
                    {.sceneHolder = &painted, .floors = {0, 0, 1, 0, 0, 0}});
 
   // The meeting: one balcony straight above the other. Today the two play on the lower one.
-  const Framing balconies{{12.8F, 4.3F, 2.4F}, {4.5F, 4.0F, 1.9F}, 56};
+  // Straight at the balcony column and the corner beyond it, so that the past photograph holds the past side of the
+  // face and the street, and not the coloured flats over the seam.
+  const Framing balconies{{12.8F, 4.0F, 3.7F}, {4.5F, 3.75F, 3.25F}, 50};
   FramePhoto(scene, "1-1-0", building.FrameOf(Quarter::Leroy), balconies);
   Object& band = kLeroyNow.Root().AddChild("Photograph 1-1-1");
   AddFigure(band, Present(Who::Leroy), kOnTheBalcony.Beside(0, -0.45F).position, 100).Idle(motion::PlayGuitar());
