@@ -43,7 +43,9 @@ constexpr Site kDennisNow = InPresent(Quarter::Dennis);
 
 // The two balconies, each in its quarter's frame. Dennis's stands straight above Leroy's when the floors line up, so
 // the boys stand at the same place on each.
-constexpr Spot kBeanbag = OnFloor(4.55F, 1.35F, 90);
+/// Just inside, under the window by the balcony, clear of his mother at the cooker: out on the deck, with the railings
+/// cut away in an opened flat, it seemed to sit on the edge of the floor.
+constexpr Spot kBeanbag = OnFloor(3.6F, 0.75F, 90);
 constexpr Spot kOnTheBalcony = OnFloor(4.62F, 1.95F, 90);
 /// Dennis at his rail, looking down at where the music comes from.
 constexpr Spot kAtDennisRail = OnFloor(4.82F, 1.95F, 90);
@@ -395,7 +397,7 @@ struct LeroyDone {
 LeroyDone StageLeroyDone(const StoryStage& story, const StoryStage& dennis, Object& boomBoxObject) {
   auto& boomBox = story.Need<QVLeroyBoomBoxTapped>();
   const StepStage done = story.Step(LeroyStep::Done).OpenWindows({Era::Past}).LookIn();
-  done.Thing(kLeroyThen, LeroysBeanbag(), OnFloor(4.5F, 1.1F, 60));
+  done.Thing(kLeroyThen, LeroysBeanbag(), OnFloor(3.6F, 0.7F, 60));
   Actor dancing = done.Person(Who::Leroy, kLeroyThen, kOnTheBalcony, motion::Dance().Looking(0, -30));
   dancing.Tap("Collider - 1 - Leroy - 4 - Leroy Past Done");
   // However the boom box stands now, they remember it playing.
