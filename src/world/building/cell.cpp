@@ -81,12 +81,17 @@ void CellDresser::DressRoof() {
 
 void CellDresser::DressStorey() {
   const bool onStreet = FloorOf(_quarter) == kGroundFloor;
+  // A fire escape's landing goes with its railings and stairs when the flat is opened: left alone, it jutted from the
+  // floor like a shelf. A balcony stays, for people stand on it.
+  const bool landingInFacade = !onStreet && HasFireEscape(_quarter) && !HasBalcony(_quarter);
   Part("Storey", [&] {
+    const Model deck = landingInFacade ? Model() : Deck(_quarter, _era);
     const Model outside = onStreet                        ? Kerb(_era)
-                          : SillGoesWithTheWall(_quarter) ? Deck(_quarter, _era)
-                                                          : Deck(_quarter, _era) + DeepSill(_quarter, _era);
+                          : SillGoesWithTheWall(_quarter) ? deck
+                                                          : deck + DeepSill(_quarter, _era);
     return StoreyRing(_quarter, _era) + outside;
   });
+  if (landingInFacade) InFacade(Part("Landing", [&] { return Deck(_quarter, _era); }));
   AddOutsideThings(onStreet);
   if (onStreet) Part("Pavement", Pavement).material.SetTexture("_MainTex", PavingTexture(_era));
   _cell.bareRoom = &Place(*_cell.object, "Bare Room", CachedMesh("bare room", BareRoom));

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/painter.h"
 #include "scenery/dissolve.h"
 #include "sequences/end_of_demo_shot.h"
 #include "stories/morning/carrie_handlers.h"
@@ -69,23 +70,25 @@ MeshRef HeldPainting() {
   return CachedMesh("carrie's painting, held", [] { return Model(*Painting()).At(0, -0.74F, 0.08F); });
 }
 
-/// A desk fan with a round cage. The blades are a renderer of their own, so that they can turn.
+/// A desk fan with a round cage, big and dark enough to be made out on the sill from the pavement below: in pale cream
+/// on pale stone it was lost, and its wind seemed to blow out of nothing. The blades are a renderer of their own, so
+/// that they can turn.
 Model FanBody() {
   using namespace palette;
   const float cage = 0.3F;
-  Model body = Cylinder(0.2F, 0.04F, Cream, 12) + Rod({0, 0, 0}, {0, 0.42F, -0.05F}, 0.025F, Cream) +
-               Cylinder(0.09F, 0.16F, Cream, 10).Pitched(90).At(0, 0.45F, -0.2F);
-  for (const float depth : {-0.06F, 0.06F}) body += Torus(cage, 0.012F, Silver, 20).Pitched(90).At(0, 0.45F, depth);
+  Model body = Cylinder(0.2F, 0.04F, Charcoal, 12) + Rod({0, 0, 0}, {0, 0.42F, -0.05F}, 0.03F, Charcoal) +
+               Cylinder(0.1F, 0.18F, Charcoal, 10).Pitched(90).At(0, 0.45F, -0.2F);
+  for (const float depth : {-0.06F, 0.06F}) body += Torus(cage, 0.018F, Ink, 20).Pitched(90).At(0, 0.45F, depth);
   for (int spoke = 0; spoke < 8; ++spoke) {
-    body += Rod({0, 0, 0.07F}, {0, cage, 0.06F}, 0.006F, Silver).Rolled(45.0F * float(spoke)).At(0, 0.45F, 0);
+    body += Rod({0, 0, 0.07F}, {0, cage, 0.06F}, 0.008F, Ink).Rolled(45.0F * float(spoke)).At(0, 0.45F, 0);
   }
   return body;
 }
 
 Model FanBlades() {
-  Model blades = Disc(0.06F, palette::Cream, 10);
+  Model blades = Disc(0.06F, palette::Charcoal, 10);
   for (int blade = 0; blade < 3; ++blade) {
-    blades += Ellipsoid({0.09F, 0.13F, 0.012F}, palette::Sky).At(0, 0.15F, 0).Rolled(120.0F * float(blade));
+    blades += Ellipsoid({0.11F, 0.15F, 0.014F}, palette::Slate).At(0, 0.16F, 0).Rolled(120.0F * float(blade));
   }
   return blades;
 }
@@ -102,22 +105,61 @@ class DraughtAcrossTheYears final : public Component {
   }
 };
 
-/// The fan's wind. It is the clue to her puzzle, so it is drawn bolder than a breeze, and keeps a cold tint in the
-/// past, where white streaks would vanish against the pale stone.
+/// A leaf, and a torn scrap of paper, for what the wind carries: streaks alone on stone read as scratches, not air.
+Image PaintLeaf() {
+  Painter painter({32, 32}, 64);
+  const Path leaf = Path().MoveTo({4, 28}).CurveTo({4, 12}, {16, 4}, {29, 3}).CurveTo({28, 16}, {20, 28}, {4, 28});
+  painter.Fill(leaf, Color(1)).Line({5, 27}, {24, 8}, Color(0.72F), 1.4F);
+  return painter.DropShadow(Rgb(0x2c2b36, 0.55F), 1).Finish();
+}
+
+Image PaintScrap() {
+  Painter painter({32, 32}, 64);
+  painter.Fill(Path().MoveTo({5, 7}).LineTo({27, 4}).LineTo({29, 25}).LineTo({17, 28}).LineTo({4, 26}), Color(1));
+  for (const float y : {11.0F, 16.0F, 21.0F}) painter.Line({9, y}, {24, y - 1.5F}, Color(0.6F), 1.2F);
+  return painter.DropShadow(Rgb(0x2c2b36, 0.55F), 1).Finish();
+}
+
+/// A few of `picture`, tumbling along the wind from `wind`'s mouth.
+void Carried(ParticleSystem& wind, const char* name, const TextureRef& picture, Color color, float rate) {
+  ParticleSystem& carried = wind.GetObject().AddChild(name).Add<ParticleSystem>();
+  carried.material.SetTexture("_MainTex", picture);
+  carried.playAutomatically = true;
+  carried.localSpace = true;
+  carried.rate = rate;
+  carried.startLifetime = wind.startLifetime;
+  carried.shapeSize = {0.4F, 0.4F, 0};
+  carried.startVelocity = {0, 0.1F, 2.4F};
+  carried.scatter = 0.25F;
+  carried.weave = 0.25F;
+  carried.startRoll = 180;
+  carried.spin = 300;
+  carried.startSize = carried.endSize = 0.24F;
+  carried.sizeVariety = 0.3F;
+  carried.startColor = carried.endColor = color;
+  carried.fadeIn = 0.1F;
+  carried.fadeOut = 0.2F;
+}
+
+/// The fan's wind. It is the clue to her puzzle, so besides a few soft streaks it carries leaves and scraps of paper,
+/// which show air that moves where streaks alone looked like marks on the wall.
 ParticleSystem& Draught(Object& parent, Vec3 position) {
   ParticleSystem& wind = effects::Wind(parent, position, 4.2F);
-  wind.rate = 22;
-  wind.startSize = 0.05F;
-  wind.endSize = 0.09F;
-  wind.stretch = 0.45F;
-  wind.startColor = wind.endColor = Rgb(0xd4ecfa, 0.95F);
-  wind.material.SetKeyword("_KEEPS_COLOR", true);
+  wind.rate = 14;
+  wind.startSize = 0.04F;
+  wind.endSize = 0.07F;
+  wind.stretch = 0.3F;
+  wind.startColor = wind.endColor = Color(1, 1, 1, 0.7F);
+  static const TextureRef leaf = MakeTexture(PaintLeaf);
+  static const TextureRef scrap = MakeTexture(PaintScrap);
+  Carried(wind, "Leaves", leaf, palette::Ochre, 3.5F);
+  Carried(wind, "Papers", scrap, palette::Paper, 2);
   return wind;
 }
 
 QVWindowFanTapped& AddFan() {
   Object& cell = kWorkshopThen.Root();
-  Object& fan = cell.AddChild("Window Fan", kFanOnSill, {0, kFanYaw, 0}).SetLocalScale(Vec3(1.25F));
+  Object& fan = cell.AddChild("Window Fan", kFanOnSill, {0, kFanYaw, 0}).SetLocalScale(Vec3(1.7F));
   Place(fan, "Body", CachedMesh("window fan", FanBody));
   Object& blades = Place(fan, "Blades", CachedMesh("window fan blades", FanBlades), {0, 0.45F, 0}).GetObject();
   auto& control = fan.Add<QVWindowFanTapped>();
@@ -322,8 +364,9 @@ void FramePhotos(Scene& scene) {
   StageCachedPhoto(scene, "7-1-0", building.FrameOf(Quarter::Bar), bar,
                    {.sceneHolder = &youngAtBar, .floors = {0, 0, 0, 0, 0, 3}});
 
-  // The clue: from the pavement before the bar, her window, the fan and the bar's side all in one line.
-  const Framing line{{12.5F, 1.5F, 1.6F}, {4, 3.65F, 0.2F}, 55};
+  // The clue: from the pavement before the bar, her window, the fan and the bar's side all in one line. From along
+  // the pavement, so that the street lamp stands at the edge and not between the camera and her.
+  const Framing line{{10.6F, 1.3F, 5.3F}, {4, 3.8F, 1.4F}, 62};
   FramePair(scene, "7-2", Quarter::Bar, line);
   Object& youngOutside = kBarThen.Root().AddChild("Photograph 7-2-0");
   Figure& young = AddFigure(youngOutside, Past(Who::Carrie), kOutsideBar.position, kOutsideBar.yaw)

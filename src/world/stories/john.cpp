@@ -285,7 +285,8 @@ void FramePhotos(Scene& scene) {
   StageCachedPhoto(scene, "5-0-1", building.FrameOf(Quarter::John), atHisWindow,
                    {.sceneHolder = &alone, .floors = {1, 1, 0, 1, 1, 1}});
 
-  const Framing atTheCounter{{9.5F, 1.5F, 2.3F}, {2.6F, 1.05F, 1.95F}, 27};
+  // Wide and high enough to hold the whole of the sign over the window.
+  const Framing atTheCounter{{9.5F, 1.5F, 2.3F}, {2.6F, 1.4F, 1.95F}, 33};
   FramePair(scene, "5-1", Quarter::Bar, atTheCounter);
   Object& young = kBarThen.Root().AddChild("Photograph 5-1-0");
   AddFigure(young, Past(Who::JohnsFather), kFatherOnStool.position, 110).Idle(motion::Toast().Sitting(0.72F));

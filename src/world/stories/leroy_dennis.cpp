@@ -43,7 +43,9 @@ constexpr Site kDennisNow = InPresent(Quarter::Dennis);
 
 // The two balconies, each in its quarter's frame. Dennis's stands straight above Leroy's when the floors line up, so
 // the boys stand at the same place on each.
-constexpr Spot kBeanbag = OnFloor(4.55F, 1.35F, 90);
+/// Just inside, under the window by the balcony, clear of his mother at the cooker: out on the deck, with the railings
+/// cut away in an opened flat, it seemed to sit on the edge of the floor.
+constexpr Spot kBeanbag = OnFloor(3.6F, 0.75F, 90);
 constexpr Spot kOnTheBalcony = OnFloor(4.62F, 1.95F, 90);
 /// Dennis at his rail, looking down at where the music comes from.
 constexpr Spot kAtDennisRail = OnFloor(4.82F, 1.95F, 90);
@@ -71,8 +73,9 @@ constexpr Vec3 kFatherLeaving{0.6F, 0, 0.75F};
 constexpr Spot kDennisCowering = OnFloor(2.05F, 3.05F, 115);
 constexpr Spot kDennisOnTheFloor = OnFloor(3.05F, 3.1F, 60);
 
-/// In the frame of Leroy's quarter: where the two cables join, just below his balcony.
-constexpr Vec3 kCableJoint = OnFace(Face::Left, kCableAlong, -0.32F, 0.06F);
+/// In the frame of Leroy's quarter: where the two cables join, below his balcony and clear of the cornice under it,
+/// so that the plug is seen from the street.
+constexpr Vec3 kCableJoint = OnFace(Face::Left, kCableAlong, -0.62F, 0.06F);
 
 /// A looped throb, as a speaker's to the beat. Disabled until the music plays.
 Animator& Throb(Object& object) {
@@ -129,20 +132,52 @@ MeshRef LeroysBeanbag() {
   return CachedMesh("leroy's beanbag", [] { return Beanbag(Ochre); });
 }
 
-Model Cable(const std::vector<Vec3>& path) { return Tube(path, 0.05F, Charcoal, 8); }
+/// A thick dark cable with a yellow tracer along its street side: thin and grey on grey stone, it could not be made
+/// out. The tracer keeps its colour in the past, as the yellow box does.
+Model Cable(const std::vector<Vec3>& path) {
+  constexpr float kRadius = 0.075F;
+  std::vector<Vec3> tracer = path;
+  for (Vec3& point : tracer) point += Vec3(kRadius * 0.8F, 0, 0);
+  return Tube(path, kRadius, Charcoal, 8) + Tube(tracer, 0.026F, Yellow, 6).Vivid();
+}
+
+/// A plug's body with two brass pins pointing down at `at`, where it meets the socket below.
+Model Plug(Vec3 at, Color color) {
+  Model plug = BevelBox({0.14F, 0.16F, 0.14F}, color, 0.03F).Vivid(0.6F).Up(0.08F);
+  for (const float side : {-0.035F, 0.035F}) plug += Rod({0, 0, side}, {0, -0.06F, side}, 0.012F, Brass).Vivid();
+  return plug.At(at);
+}
+
+/// Lights the socket where the cables join while they do, so that the joint is seen to carry power.
+class CableJoinLight final : public Component {
+ public:
+  Object* light = nullptr;
+
+  void Update() override {
+    const bool joined = IsBoomBoxCableJoined();
+    if (light->ActiveSelf() != joined) light->SetActive(joined);
+  }
+};
 
 /// The yellow box's cable up the ground floor, and Leroy's down from his balcony. They meet when his floor stands a
-/// quarter turn behind the ground floor's.
+/// quarter turn behind the ground floor's: his plug then stands on the box's socket, which lights up.
 void LayCables(Scene& scene) {
   auto& building = scene.Single<Building>();
   const Vec3 outlet = kYellowBoxOutlet;
   const float top = kStoreyHeight + kCableJoint.y - 0.04F;
-  Place(building.FrameOf(Quarter::PowerBoxCorner), "Cable To Leroy",
+  const Vec3 socket(kCableJoint.x, top - 0.03F, kCableAlong);
+  Object& corner = building.FrameOf(Quarter::PowerBoxCorner);
+  Place(corner, "Cable To Leroy",
         Cable({outlet + Vec3(0, 0.05F, 0),
                {kCableJoint.x, outlet.y + 0.2F, outlet.z},
                {kCableJoint.x, outlet.y + 0.45F, kCableAlong},
-               {kCableJoint.x, top, kCableAlong}}) +
-            BevelBox({0.1F, 0.12F, 0.1F}, Charcoal, 0.02F).At(kCableJoint.x, top - 0.1F, kCableAlong));
+               {kCableJoint.x, top - 0.05F, kCableAlong}}) +
+            BevelBox({0.18F, 0.14F, 0.18F}, Charcoal, 0.03F).At(socket) +
+            BevelBox({0.12F, 0.1F, 0.12F}, Charcoal, 0.02F).At(outlet + Vec3(0, 0.02F, 0)));
+  Object& light = corner.AddChild("Cable Joined Light");
+  Place(light, "Glow", Ellipsoid(Vec3(0.05F), Lime).Glowing().Vivid().At(socket + Vec3(0.095F, 0, 0)));
+  light.SetActive(false);
+  corner.Add<CableJoinLight>().light = &light;
 
   const Vec3 box = kBoomBoxSpot.position + Vec3(-0.1F, 0.12F, 0);
   Place(building.FrameOf(Quarter::Leroy), "Boom Box Cable",
@@ -150,8 +185,8 @@ void LayCables(Scene& scene) {
                {4.06F, 0.03F, box.z},
                {4.06F, 0.03F, kCableAlong},
                {kCableJoint.x, -0.08F, kCableAlong},
-               kCableJoint + Vec3(0, 0.08F, 0)}) +
-            BevelBox({0.07F, 0.1F, 0.07F}, Yellow, 0.02F).At(kCableJoint));
+               kCableJoint + Vec3(0, 0.1F, 0)}) +
+            Plug(kCableJoint, Yellow));
 }
 
 // Leroy.
@@ -362,7 +397,7 @@ struct LeroyDone {
 LeroyDone StageLeroyDone(const StoryStage& story, const StoryStage& dennis, Object& boomBoxObject) {
   auto& boomBox = story.Need<QVLeroyBoomBoxTapped>();
   const StepStage done = story.Step(LeroyStep::Done).OpenWindows({Era::Past}).LookIn();
-  done.Thing(kLeroyThen, LeroysBeanbag(), OnFloor(4.5F, 1.1F, 60));
+  done.Thing(kLeroyThen, LeroysBeanbag(), OnFloor(3.6F, 0.7F, 60));
   Actor dancing = done.Person(Who::Leroy, kLeroyThen, kOnTheBalcony, motion::Dance().Looking(0, -30));
   dancing.Tap("Collider - 1 - Leroy - 4 - Leroy Past Done");
   // However the boom box stands now, they remember it playing.
@@ -577,7 +612,9 @@ void FramePhotos(Scene& scene) {
                    {.sceneHolder = &painted, .floors = {0, 0, 1, 0, 0, 0}});
 
   // The meeting: one balcony straight above the other. Today the two play on the lower one.
-  const Framing balconies{{12.8F, 4.3F, 2.4F}, {4.5F, 4.0F, 1.9F}, 56};
+  // Straight at the balcony column and the corner beyond it, so that the past photograph holds the past side of the
+  // face and the street, and not the coloured flats over the seam.
+  const Framing balconies{{12.8F, 4.0F, 3.7F}, {4.5F, 3.75F, 3.25F}, 50};
   FramePhoto(scene, "1-1-0", building.FrameOf(Quarter::Leroy), balconies);
   Object& band = kLeroyNow.Root().AddChild("Photograph 1-1-1");
   AddFigure(band, Present(Who::Leroy), kOnTheBalcony.Beside(0, -0.45F).position, 100).Idle(motion::PlayGuitar());
