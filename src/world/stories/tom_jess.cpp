@@ -442,11 +442,13 @@ void FramePhotos(Scene& scene) {
   const Opening& living = OpeningsOf(Quarter::TomJessLivingRoom).front();
   const Framing atWindow{{living.Middle() + 0.4F, 1.5F, 9.5F}, {living.Middle(), 1.3F, 3}, 27};
   FramePair(scene, "10-0", Quarter::TomJessLivingRoom, atWindow);
-  // The given past: the day they moved in, among the cartons.
+  // The given past: the day they moved in, among the cartons. Hand in hand, side by side and turned a little to each
+  // other, so that the two faces are seen apart and nobody reads them as one.
   Object& movingIn = building.FrameOf(Quarter::TomJessLivingRoom).AddChild("Photograph 10-0-0");
-  const Spot his = OnFloor(living.Middle() - 0.2F, 3.1F, 90);
-  AddFigure(movingIn, Past(Who::Tom), his.position, his.yaw).Idle(motion::Hug());
-  AddFigure(movingIn, Past(Who::Jess), his.Beside(motion::kEmbraceDistance, 0, 180).position, 270).Idle(motion::Hug());
+  const Spot his = OnFloor(living.Middle() - 0.3F, 3.0F, 15);
+  const Spot hers = OnFloor(living.Middle() + 0.4F, 3.0F, -15);
+  AddFigure(movingIn, Past(Who::Tom), his.position, his.yaw).Idle(motion::HoldHands().Looking(25, 5));
+  AddFigure(movingIn, Past(Who::Jess), hers.position, hers.yaw).Idle(motion::HoldHands().Mirrored().Looking(-25, 5));
   StageCachedPhoto(scene, "10-0-0", building.FrameOf(Quarter::TomJessLivingRoom), atWindow,
                    {.sceneHolder = &movingIn, .floors = {0, 0, 0, 0, 0, 0}});
 
