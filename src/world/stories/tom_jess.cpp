@@ -324,12 +324,33 @@ class SpillFromAnOpenFoot final : public Component {
   bool _spilling = false;
 };
 
+/// Water from the pipe falls straight, as a stream of drops, so that it reads as water and never as a jagged streak.
+ParticleSystem& AsStream(ParticleSystem& water) {
+  water.shapeSize = {0.04F, 0.02F, 0.04F};
+  water.scatter = 0.02F;
+  water.stretch = 0.03F;
+  water.startSize = water.endSize = 0.075F;
+  water.sizeVariety = 0.1F;
+  return water;
+}
+
+/// A few round drops that break from the stream and fall about it.
+ParticleSystem& LooseDrops(Object& parent, Vec3 position, float fall) {
+  ParticleSystem& drops = effects::Pour(parent, position, fall);
+  drops.rate = 14;
+  drops.scatter = 0.3F;
+  drops.stretch = 0;
+  drops.startSize = drops.endSize = 0.055F;
+  return drops;
+}
+
 void SpillFromOpenFeet(Building& building) {
   constexpr Vec3 kFoot = kDrainPipeFoot - kUp * 0.1F;
   for (const auto& [length, below] :
        {std::pair{Quarter::Neighbour, Quarter::JohnBedroom}, {Quarter::JohnBedroom, Quarter::TomJessBedroom}}) {
     Object& frame = building.FrameOf(length);
-    ParticleSystem& water = effects::Pour(frame.AddChild("Drain Pipe Spill"), kFoot, BaseHeight(length) + kFoot.y);
+    ParticleSystem& water =
+        AsStream(effects::Pour(frame.AddChild("Drain Pipe Spill"), kFoot, BaseHeight(length) + kFoot.y));
     water.rate = 45;
     water.startColor = water.endColor = WithAlpha(kClueWater, 0.8F);
     frame.Add<SpillFromAnOpenFoot>(length, below, water);
@@ -342,7 +363,9 @@ void StageStorm(Scene& scene, const StoryStage& story) {
   auto& pipe = story.Need<QVDrainPipesController>();
   pipe.drainpipeHolder = *bedroom.drainPipe;
   Object& pour = bedroom.object->AddChild("Drain Pipe Water", kDrainPipeMouth);
-  pipe.waterPipe = WaterOf({&effects::Pour(pour, {}, kDrainPipeMouth.y - kSillHeight - kSoil)}, pour);
+  const float pourOntoPlant = kDrainPipeMouth.y - kSillHeight - kSoil;
+  pipe.waterPipe =
+      WaterOf({&AsStream(effects::Pour(pour, {}, pourOntoPlant)), &LooseDrops(pour, {}, pourOntoPlant)}, pour);
   SpillFromOpenFeet(building);
 
   const StepStage rain = story.Step(TomJessStep::Rain).OpenWindows({Era::Past});
@@ -455,8 +478,9 @@ void FramePhotos(Scene& scene) {
   const Framing onSill{{kPot.x - 0.9F, 1.3F, 8.5F}, {kPot.x - 0.6F, 0.9F, 3.6F}, 30};
   FramePair(scene, "10-1", Quarter::TomJessBedroom, onSill);
 
-  // The clue of the drip: the air conditioner straight over the plant, two storeys up.
-  const Framing underAircon{{kPot.x + 2, 4.4F, 16}, {kPot.x, 4.4F, kPot.z}, 44};
+  // The clue of the drip: the air conditioner straight over the plant, two storeys up, with no more than a margin
+  // above the one and below the other.
+  const Framing underAircon{{kPot.x + 2, 4.75F, 16}, {kPot.x, 4.75F, kPot.z}, 41};
   FramePair(scene, "10-2", Quarter::TomJessBedroom, underAircon);
   Object& thriving = building.FrameOf(Quarter::TomJessBedroom).AddChild("Photograph 10-2-1");
   const float airconHeight = kStoreysToAircon * kStoreyHeight + kAirconHeight;
