@@ -239,7 +239,7 @@ void StageRadioAndDance(Scene& scene, const StoryStage& story) {
       .Hint();
   auto& broken = story.Need<QVJackRadioInsidePastTapped>();
   broken.jackRadioBrokenIcon =
-      AddInformationIcon(silent.At(kFlatThen), kRadio.position + kUp * 0.75F, Sign::Broken).GetObject();
+      AddInformationIcon(silent.At(kFlatThen), kRadio.position + Vec3(0, 0.75F, 0.35F), Sign::Broken).GetObject();
   broken.shakeObject = radio.Need<QVShakeObject>();
   broken.shakeObject->gameObjectToShake = radio;
   broken.jackShakeHead = boy.GetReaction().shakeHeadAnimation;

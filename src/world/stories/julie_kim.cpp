@@ -45,11 +45,13 @@ constexpr Spot kJulieAtPlay = OnFloor(1.2F, 5.2F, 90);
 constexpr Spot kKimAtPlay = OnFloor(2.1F, 5.2F, 270);
 constexpr Spot kJulieLeft = OnFloor(0.75F, 5.3F, 15);
 constexpr Vec3 kKimGoesTo{3.9F, 0, 5.7F};
-// Outside the power box corner, in its frame. Its z = 0 edge meets the bar's x = 0 edge at the seam.
-constexpr Spot kKimWaits = OnFloor(5.4F, 1.9F, 180);
+// Outside the power box corner, in its frame. Its z = 0 edge meets the bar's x = 0 edge at the seam. Kim waits out on
+// the pavement on the seam's side of the power box, so that her hint and the box's stand apart; Julie stands behind
+// her mother's chair, short of the newspaper boxes by the kerb, so that all three are seen.
+constexpr Spot kKimWaits = OnFloor(6.25F, 0.75F, 170);
 constexpr Vec3 kKimMeetsJulie{5.4F, 0, 0.45F};
-constexpr Spot kJulieWaits = OnFloor(5.3F, 3.45F, 200);
-constexpr Spot kMumWaits = OnFloor(5.95F, 2.8F, 195);
+constexpr Spot kJulieWaits = OnFloor(4.85F, 2.95F, 205);
+constexpr Spot kMumWaits = OnFloor(5.7F, 2.55F, 200);
 // Julie's flat.
 constexpr Spot kMumAtHome = OnFloor(2.35F, 2.1F, 0);
 constexpr Spot kJulieBehindMum = OnFloor(2.8F, 2.0F, 0);

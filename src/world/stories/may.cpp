@@ -279,8 +279,12 @@ void StageCouple(Scene& scene, const StoryStage& story, QVStory9OnStart& script)
   // The couple's pair is framed in the street, across the seam by the benches; in the given half she stands there
   // now, in the present, and looks over to where they stood. Looking along the seam from the present side, so that
   // she is near and large, they stand a little beyond, and the two benches lie between.
-  const Framing byTheBenches{{15.2F, 1.5F, -1.6F}, {8.6F, 0.85F, 1.4F}, 38};
-  for (const char* half : {"9-1-0", "9-1-1"}) FramePhoto(scene, half, scene.Root(), byTheBenches);
+  // Each half is framed close on its own people: the embrace then, and May with her dog now, seen from the past
+  // side with the lamp on the seam beside her.
+  const Framing onTheEmbrace{{12.25F, 1.4F, 1.8F}, {8.15F, 0.85F, 3.6F}, 35};
+  const Framing byTheBenches{{12.8F, 1.3F, 1.0F}, {9.3F, 0.8F, -0.4F}, 32};
+  FramePhoto(scene, "9-1-0", scene.Root(), onTheEmbrace);
+  FramePhoto(scene, "9-1-1", scene.Root(), byTheBenches);
   Object& remembered = scene.Root().AddChild("Photograph 9-1-1");
   // Out on the pavement, clear of the store's shutters and well inside the picture.
   const Vec3 acrossTheSeam{9.0F, street::kPavementLevel, -0.45F};
@@ -304,8 +308,9 @@ void StageThrownOut(Scene& scene, const StoryStage& story, QVStory9OnStart& scri
     later.Thing(kStreetThen, CachedMesh("his things", HisThings), kOnTheBench.Beside(0.3F, -0.9F, 20));
   }
   FramePair(scene, "9-3", Quarter::Entrance, kCloseOnTheBusker);
-  // The first half is taken in the street.
-  FramePhoto(scene, "9-3-0", scene.Root(), {{12.6F, 1.3F, 4.4F}, {7.9F, 0.75F, 2.05F}, 30});
+  // The first half is taken in the street, looking down on him from the past side, so that only the grey pavement of
+  // the past lies behind him and none of the shop that is there today.
+  FramePhoto(scene, "9-3-0", scene.Root(), {{9.2F, 4.25F, 4.35F}, {7.9F, 0.55F, 2.1F}, 30});
 }
 
 void StageBusking(Scene& scene, const StoryStage& story, QVStory9OnStart& script) {

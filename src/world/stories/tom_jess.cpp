@@ -326,12 +326,33 @@ class SpillFromAnOpenFoot final : public Component {
   bool _spilling = false;
 };
 
+/// Water from the pipe falls straight, as a stream of drops, so that it reads as water and never as a jagged streak.
+ParticleSystem& AsStream(ParticleSystem& water) {
+  water.shapeSize = {0.04F, 0.02F, 0.04F};
+  water.scatter = 0.02F;
+  water.stretch = 0.03F;
+  water.startSize = water.endSize = 0.075F;
+  water.sizeVariety = 0.1F;
+  return water;
+}
+
+/// A few round drops that break from the stream and fall about it.
+ParticleSystem& LooseDrops(Object& parent, Vec3 position, float fall) {
+  ParticleSystem& drops = effects::Pour(parent, position, fall);
+  drops.rate = 14;
+  drops.scatter = 0.3F;
+  drops.stretch = 0;
+  drops.startSize = drops.endSize = 0.055F;
+  return drops;
+}
+
 void SpillFromOpenFeet(Building& building) {
   constexpr Vec3 kFoot = kDrainPipeFoot - kUp * 0.1F;
   for (const auto& [length, below] :
        {std::pair{Quarter::Neighbour, Quarter::JohnBedroom}, {Quarter::JohnBedroom, Quarter::TomJessBedroom}}) {
     Object& frame = building.FrameOf(length);
-    ParticleSystem& water = effects::Pour(frame.AddChild("Drain Pipe Spill"), kFoot, BaseHeight(length) + kFoot.y);
+    ParticleSystem& water =
+        AsStream(effects::Pour(frame.AddChild("Drain Pipe Spill"), kFoot, BaseHeight(length) + kFoot.y));
     water.rate = 45;
     water.startColor = water.endColor = WithAlpha(kClueWater, 0.8F);
     frame.Add<SpillFromAnOpenFoot>(length, below, water);
@@ -344,7 +365,9 @@ void StageStorm(Scene& scene, const StoryStage& story) {
   auto& pipe = story.Need<QVDrainPipesController>();
   pipe.drainpipeHolder = *bedroom.drainPipe;
   Object& pour = bedroom.object->AddChild("Drain Pipe Water", kDrainPipeMouth);
-  pipe.waterPipe = WaterOf({&effects::Pour(pour, {}, kDrainPipeMouth.y - kSillHeight - kSoil)}, pour);
+  const float pourOntoPlant = kDrainPipeMouth.y - kSillHeight - kSoil;
+  pipe.waterPipe =
+      WaterOf({&AsStream(effects::Pour(pour, {}, pourOntoPlant)), &LooseDrops(pour, {}, pourOntoPlant)}, pour);
   SpillFromOpenFeet(building);
 
   const StepStage rain = story.Step(TomJessStep::Rain).OpenWindows({Era::Past});
@@ -444,19 +467,22 @@ void FramePhotos(Scene& scene) {
   const Opening& living = OpeningsOf(Quarter::TomJessLivingRoom).front();
   const Framing atWindow{{living.Middle() + 0.4F, 1.5F, 9.5F}, {living.Middle(), 1.3F, 3}, 27};
   FramePair(scene, "10-0", Quarter::TomJessLivingRoom, atWindow);
-  // The given past: the day they moved in, among the cartons.
+  // The given past: the day they moved in, among the cartons. Hand in hand, side by side and turned a little to each
+  // other, so that the two faces are seen apart and nobody reads them as one.
   Object& movingIn = building.FrameOf(Quarter::TomJessLivingRoom).AddChild("Photograph 10-0-0");
-  const Spot his = OnFloor(living.Middle() - 0.2F, 3.1F, 90);
-  AddFigure(movingIn, Past(Who::Tom), his.position, his.yaw).Idle(motion::Hug());
-  AddFigure(movingIn, Past(Who::Jess), his.Beside(motion::kEmbraceDistance, 0, 180).position, 270).Idle(motion::Hug());
+  const Spot his = OnFloor(living.Middle() - 0.3F, 3.0F, 15);
+  const Spot hers = OnFloor(living.Middle() + 0.4F, 3.0F, -15);
+  AddFigure(movingIn, Past(Who::Tom), his.position, his.yaw).Idle(motion::HoldHands().Looking(25, 5));
+  AddFigure(movingIn, Past(Who::Jess), hers.position, hers.yaw).Idle(motion::HoldHands().Mirrored().Looking(-25, 5));
   StageCachedPhoto(scene, "10-0-0", building.FrameOf(Quarter::TomJessLivingRoom), atWindow,
                    {.sceneHolder = &movingIn, .floors = {0, 0, 0, 0, 0, 0}});
 
   const Framing onSill{{kPot.x - 0.9F, 1.3F, 8.5F}, {kPot.x - 0.6F, 0.9F, 3.6F}, 30};
   FramePair(scene, "10-1", Quarter::TomJessBedroom, onSill);
 
-  // The clue of the drip: the air conditioner straight over the plant, two storeys up.
-  const Framing underAircon{{kPot.x + 2, 4.4F, 16}, {kPot.x, 4.4F, kPot.z}, 44};
+  // The clue of the drip: the air conditioner straight over the plant, two storeys up, with no more than a margin
+  // above the one and below the other.
+  const Framing underAircon{{kPot.x + 2, 4.75F, 16}, {kPot.x, 4.75F, kPot.z}, 41};
   FramePair(scene, "10-2", Quarter::TomJessBedroom, underAircon);
   Object& thriving = building.FrameOf(Quarter::TomJessBedroom).AddChild("Photograph 10-2-1");
   const float airconHeight = kStoreysToAircon * kStoreyHeight + kAirconHeight;

@@ -57,9 +57,23 @@ void Key(Painter& p, Color color) {
   p.Push({}, -40).Stroke(key, kInk, 11).Stroke(key, color, 6.5F).Pop();
 }
 
-void Spanner(Painter& p) {
-  p.Push({}, -45).Line({-23, 0}, {10, 0}, kInk, 10).Circle({16, 0}, 13, kInk);
-  p.Rectangle({15, -5}, {16, 10}, kWhite, 2).Circle({-23, 0}, 2.2F, kWhite).Pop();
+/// A radio with a crack down its front, a puff of smoke from its top and a crackle at its aerial: broken, not
+/// forbidden, so it takes no refusal stroke.
+void BrokenRadio(Painter& p) {
+  const Color smoke = Rgb(0xa8a6ae);
+  for (const auto& [centre, radius] : {std::pair{Vec2(-13, -17), 7.5F}, {Vec2(-6, -26), 8.5F}, {Vec2(-15, -33), 6.F}})
+    p.Circle(centre, radius + 2.5F, kInk);
+  for (const auto& [centre, radius] : {std::pair{Vec2(-13, -17), 7.5F}, {Vec2(-6, -26), 8.5F}, {Vec2(-15, -33), 6.F}})
+    p.Circle(centre, radius, smoke);
+  p.Line({13, -8}, {24, -27}, kInk, 4);
+  const Path crackle = Path::Polyline({{24, -37}, {30, -32}, {26, -29}, {33, -24}});
+  p.Stroke(crackle, kInk, 5).Stroke(crackle, Rgb(0xffc93c), 2.5F);
+  const Path body = Path::Rectangle({-28, -9}, {56, 34}, 6);
+  p.Stroke(body, kInk, 7).Fill(body, Rgb(0xc98a4b));
+  p.Circle({-12, 8}, 10, kInk).Circle({-12, 8}, 6.5F, Rgb(0x6b4a35));
+  p.Rectangle({4, -2}, {18, 9}, Rgb(0xf3e2b8), 2).Circle({8, 16}, 3.5F, kInk).Circle({18, 16}, 3.5F, kInk);
+  const Path crack = Path::Polyline({{1, -9}, {-3, 1}, {3, 8}, {-2, 16}, {2, 25}});
+  p.Stroke(crack, kInk, 6.5F).Stroke(crack, kWhite, 2.5F);
 }
 
 Image PaintSign(Sign sign) {
@@ -79,11 +93,10 @@ Image PaintSign(Sign sign) {
       Key(p, Rgb(0x4fbf67));
       break;
     case Sign::Broken:
-      Spanner(p);
+      BrokenRadio(p);
       break;
   }
-  p.Stroke(Path::Circle({}, 39), kRefusal, 5);
-  if (sign != Sign::Broken) p.Line({-27, -27}, {27, 27}, kRefusal, 5);
+  if (sign != Sign::Broken) p.Stroke(Path::Circle({}, 39), kRefusal, 5).Line({-27, -27}, {27, 27}, kRefusal, 5);
   return p.Pop().DropShadow(WithAlpha(kInk, 0.6F), 4).Finish();
 }
 
