@@ -67,10 +67,11 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   };
   ShootTheTable(gallery, player, Era::Past, "Vera waits");
   ShootTheTable(gallery, player, Era::Present, "Vera waits");
-  // Close on her one laid place at the end of the table, and the boxes by the door.
+  // Close on her one laid place at the end of the table, from up the table on its near side, where her face is seen
+  // over her place.
   const Object& room = Scene::Get().Single<Building>().FrameOf(Quarter::VeraDiningRoom);
-  const Vec3 place = spots::vera::Seat(7).Beside(0.4F, 0).position + Vec3(0, 0.8F, 0);
-  const Vec3 across = spots::vera::Seat(4).position + Vec3(0, 1.45F, 0);
+  const Vec3 place = spots::vera::Seat(7).Beside(0.15F, 0).position + Vec3(0, 0.95F, 0);
+  const Vec3 across = spots::vera::Seat(7).Beside(1.5F, -0.5F).position + Vec3(0, 1.3F, 0);
   ShootWithoutMarkers(gallery, "her place, close (present)", {room.ToWorld(across), room.ToWorld(place), 42});
   ShootWithoutMarkers(gallery, "the waiting table from the back (present)",
                       {room.ToWorld({0.5F, 1.4F, 0.5F}), room.ToWorld({1.95F, 0.85F, 1.95F}), 50});

@@ -230,12 +230,23 @@ Spot SeatThen(int seat) {
   return seat >= kFirstNearSeat ? Seat(seat).Beside(0, 0, 60) : Seat(seat);
 }
 
-/// Stands behind their chair at the bare table with the invitation, facing across it. On the near side, which the
-/// room's open corner sees from behind, they turn towards the window to look out for the others, so that their faces
-/// are seen.
-Spot BehindSeat(int seat) {
+/// Where a guest waits at the bare table with the invitation, and how. On the far side they sit on their chair with
+/// it, facing the room's open corner: standing behind the chair, its back cut them off at the hips. The near side has
+/// no chairs today; those who are to sit there wait at its other end, away from the hostess, so that nobody stands
+/// between her and the open corner, and turn to look towards her. The one whose place is hers stands back by the wall
+/// behind her.
+struct WaitingPlace {
+  Spot spot;
+  bool sitting;
+};
+
+WaitingPlace WaitAt(int seat) {
+  constexpr int kFarSeats = 6;
   constexpr int kFirstNearSeat = 8;
-  return seat >= kFirstNearSeat ? Seat(seat).Beside(-0.45F, 0, 150) : Seat(seat).Beside(-0.45F, 0);
+  constexpr int kNearSeatsTaken = 12;
+  if (seat < kFarSeats) return {spots::vera::SeatToday(seat), true};
+  if (seat < kFirstNearSeat) return {Seat(seat).Beside(-0.5F, 0), false};
+  return {Seat(seat - kNearSeatsTaken + kFirstNearSeat).Beside(-0.15F, 0.1F, 120), false};
 }
 
 std::string ColliderName(const Member& member, Era era, int step) {
@@ -282,7 +293,9 @@ void StagePresent(const StepStage& step, const Member& member, Who mark, int rol
     reader.figure.Hold(Hand::Both, Invitation(mark));
     MakeTappable(reader, member, Era::Present, step.Index(), role);
   } else if (role < DinnerRole::Done) {
-    Actor guest = step.Person(member.who, kTableNow, BehindSeat(seat), motion::Hold().Looking(0, -15));
+    const WaitingPlace place = WaitAt(seat);
+    const Motion holding = motion::Hold().Looking(0, -15);
+    Actor guest = step.Person(member.who, kTableNow, place.spot, place.sitting ? holding.Sitting() : holding);
     guest.figure.Hold(Hand::Both, Invitation(mark));
     MakeTappable(guest, member, Era::Present, step.Index(), role);
   } else {
