@@ -171,7 +171,7 @@ void FramePhotos(Scene& scene) {
   constexpr float kHeads = 1.3F;
   const Places places[] = {
       // Jim and his wife, on the far side beside the hostess at her end.
-      {kJimsHousehold, {ByTheTable(0.7F, kBack, kHigh), ByTheTable(1.45F, -0.35F, kHeads), 38}},
+      {kJimsHousehold, {ByTheTable(1, 1.4F, kHigh), ByTheTable(1.45F, -0.45F, 1.35F), 44}},
       // Leroy and Dennis on the far side, their mothers across from them.
       {kLeroysHousehold, {ByTheTable(0.3F, kBack, kHigh), ByTheTable(0.5F, 0, kHeads), 38}},
       // John and Carrie on the far side towards the other end, his mother and father across from them.
