@@ -173,9 +173,9 @@ void FramePhotos(Scene& scene) {
       // Jim and his wife, on the far side beside the hostess at her end.
       {kJimsHousehold, {ByTheTable(1, 1.4F, kHigh), ByTheTable(1.45F, -0.45F, 1.35F), 44}},
       // Leroy and Dennis on the far side, their mothers across from them.
-      {kLeroysHousehold, {ByTheTable(0.3F, kBack, kHigh), ByTheTable(0.5F, 0, kHeads), 38}},
+      {kLeroysHousehold, {ByTheTable(-0.1F, 1.4F, kHigh), ByTheTable(0.15F, -0.45F, 1.35F), 44}},
       // John and Carrie on the far side towards the other end, his mother and father across from them.
-      {kJohnsHousehold, {ByTheTable(-0.3F, kBack, kHigh), ByTheTable(-0.55F, 0, kHeads), 38}},
+      {kJohnsHousehold, {ByTheTable(-0.7F, 1.4F, kHigh), ByTheTable(-0.85F, -0.4F, 1.3F), 46}},
       // May at the table's other end, Tom and Jess on the near side beside her, seen from behind the far side.
       {kMaysHousehold, {ByTheTable(-0.9F, -1, 2.5F), ByTheTable(-1.4F, 0.3F, 0.95F), 44}},
   };
