@@ -158,24 +158,25 @@ Vec3 ByTheTable(float along, float out, float height) {
 }
 
 void FramePhotos(Scene& scene) {
-  // Each household at the table long ago, on its own. The lens stands high under the ceiling and well back, and is
-  // centred on the household's heads with a narrow view that is lifted over the heads of the guests in front, so that
-  // those stay below the picture and the household's faces and marks are seen, with the hostess or the length of the
-  // table to tell where they sit.
+  // Each household at the table long ago, on its own. The lens stands high under the ceiling behind the near side
+  // and is centred on the household's heads, its view lifted over the heads of the guests in front, so that those stay
+  // low in the picture and the household's faces and marks are seen, with the hostess or the table to tell where they
+  // sit.
   struct Places {
     DinnerHousehold household;
     Framing framing;
   };
   constexpr float kHigh = 2.55F;
-  constexpr float kBack = 1.75F;
-  constexpr float kHeads = 1.3F;
+  constexpr float kBehindTheNearSide = 1.4F;
+  constexpr float kFarSide = -0.45F;
+  constexpr float kHeads = 1.35F;
   const Places places[] = {
       // Jim and his wife, on the far side beside the hostess at her end.
-      {kJimsHousehold, {ByTheTable(1, 1.4F, kHigh), ByTheTable(1.45F, -0.45F, 1.35F), 44}},
-      // Leroy and Dennis on the far side, their mothers across from them.
-      {kLeroysHousehold, {ByTheTable(-0.1F, 1.4F, kHigh), ByTheTable(0.15F, -0.45F, 1.35F), 44}},
-      // John and Carrie on the far side towards the other end, his mother and father across from them.
-      {kJohnsHousehold, {ByTheTable(-0.7F, 1.4F, kHigh), ByTheTable(-0.85F, -0.4F, 1.3F), 46}},
+      {kJimsHousehold, {ByTheTable(1, kBehindTheNearSide, kHigh), ByTheTable(1.45F, kFarSide, kHeads), 44}},
+      // Leroy and Dennis on the far side; their mothers, across from them, show only as the backs below.
+      {kLeroysHousehold, {ByTheTable(-0.1F, kBehindTheNearSide, kHigh), ByTheTable(0.15F, kFarSide, kHeads), 44}},
+      // Carrie and John on the far side towards the other end, his father's hat before them.
+      {kJohnsHousehold, {ByTheTable(-0.7F, kBehindTheNearSide, kHigh), ByTheTable(-0.85F, kFarSide, kHeads), 46}},
       // May at the table's other end, Tom and Jess on the near side beside her, seen from behind the far side.
       {kMaysHousehold, {ByTheTable(-0.9F, -1, 2.5F), ByTheTable(-1.4F, 0.3F, 0.95F), 44}},
   };
