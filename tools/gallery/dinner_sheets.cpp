@@ -67,10 +67,11 @@ const Sheet kDinnerTable("dinner-table", [](Gallery& gallery) {
   };
   ShootTheTable(gallery, player, Era::Past, "Vera waits");
   ShootTheTable(gallery, player, Era::Present, "Vera waits");
-  // Close on her one laid place at the end of the table, and the boxes by the door.
+  // Close on her one laid place at the end of the table, from up the table on its near side, where her face is seen
+  // over her place.
   const Object& room = Scene::Get().Single<Building>().FrameOf(Quarter::VeraDiningRoom);
-  const Vec3 place = spots::vera::Seat(7).Beside(0.4F, 0).position + Vec3(0, 0.8F, 0);
-  const Vec3 across = spots::vera::Seat(4).position + Vec3(0, 1.45F, 0);
+  const Vec3 place = spots::vera::Seat(7).Beside(0.15F, 0).position + Vec3(0, 0.95F, 0);
+  const Vec3 across = spots::vera::Seat(7).Beside(1.5F, -0.5F).position + Vec3(0, 1.3F, 0);
   ShootWithoutMarkers(gallery, "her place, close (present)", {room.ToWorld(across), room.ToWorld(place), 42});
   ShootWithoutMarkers(gallery, "the waiting table from the back (present)",
                       {room.ToWorld({0.5F, 1.4F, 0.5F}), room.ToWorld({1.95F, 0.85F, 1.95F}), 50});
@@ -127,8 +128,12 @@ const Sheet kInvitations("invitations", [](Gallery& gallery) {
   Outcome outcome;
   Solver player(driver, 1);
   constexpr std::array kFlats{Quarter::Jim, Quarter::Leroy, Quarter::John, Quarter::May};
-  constexpr std::array kLanded{Vec3(2.2F, 0, 3.05F), Vec3(3, 0, 2.7F), Vec3(2.3F, 0, 2.25F), Vec3(2.4F, 0, 2.7F)};
-  constexpr std::array kFacing{10.0F, 45.0F, 45.0F, 0.0F};
+  // Where each card stands, the chair of whoever finds it, and a place in the room before them both, in the flat's
+  // frame.
+  constexpr std::array kLanded{Vec3(3.45F, 0, 1.3F), Vec3(0.32F, 0, 1.3F), Vec3(0.32F, 0, 1.3F), Vec3(1.35F, 0, 3.55F)};
+  constexpr std::array kFinder{Vec3(2.85F, 0, 1.75F), Vec3(0.55F, 0, 2.55F), Vec3(1.6F, 0, 1.25F), Vec3(1.15F, 0, 3)};
+  constexpr std::array kBefore{Vec3(3.6F, 1.75F, 3.5F), Vec3(2.6F, 1.7F, 2.9F), Vec3(3, 1.7F, 2.6F),
+                               Vec3(3.3F, 1.7F, 2.3F)};
   for (size_t i = 0; i < kHouseholds.size(); ++i) {
     const DinnerHousehold& household = kHouseholds[i];
     outcome = player.PlayUntil([&] { return StepOf(household.head) == household.firstStep + DinnerRole::Cell; });
@@ -139,11 +144,10 @@ const Sheet kInvitations("invitations", [](Gallery& gallery) {
     if (!player.Settle()) return;
     gallery.ShootScreen(fmt::format("invitation {} at home", i + 1));
     const Object& flat = Scene::Get().Single<Building>().FrameOf(kFlats[i]);
-    // From before the card, which faces the flat's window.
-    const float yaw = glm::radians(kFacing[i]);
-    const Vec3 before = Vec3(std::sin(yaw), 0, std::cos(yaw)) * 0.75F + Vec3(0, 1.45F, 0);
+    // From the room's open corner side, on both the card and the face of whoever is to find it.
+    const Vec3 between = (kLanded[i] + kFinder[i]) / 2.0F + Vec3(0, 0.85F, 0);
     ShootWithoutMarkers(gallery, fmt::format("invitation {}, close", i + 1),
-                        {flat.ToWorld(kLanded[i] + before), flat.ToWorld(kLanded[i] + Vec3(0, 0.85F, 0)), 45});
+                        {flat.ToWorld(kBefore[i]), flat.ToWorld(between), 50});
   }
 });
 

@@ -117,7 +117,8 @@ Model WaitingTable() {
                       Box({0.012F, 0.004F, 0.18F}, Silver).At(0.17F, 0.008F, 0) +
                       Box({0.09F, 0.02F, 0.12F}, Wine).At(-0.22F, 0.006F, 0.02F) +
                       WineGlass(Wine).At(0.16F, 0.006F, 0.16F);
-  table += AtSeat(place.At(0, kTableHeight, 0.38F), kLoneSeat);
+  // It lies on the end of the runner, just above it, so that the two do not flicker through each other.
+  table += AtSeat(place.At(0, kTableHeight + 0.009F, 0.38F), kLoneSeat);
   // Chairs set round the far side for the guests who are to come.
   const Model chair = Chair(Mahogany, Wine);
   for (int seat = 0; seat < 6; ++seat) table += AtSeat(chair, seat);

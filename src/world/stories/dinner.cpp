@@ -56,7 +56,8 @@ struct Household {
   /// On its head, for the stories that its head's own script does not keep in step.
   std::vector<HouseholdDinnerSteps::Follower> followers;
   Who mark;
-  /// Where the invitation lies on Vera's bare table, and where it lands in the household's flat.
+  /// Where the invitation lies on Vera's bare table, and where it lands in the household's flat: on the floor, or up on
+  /// a piece of furniture.
   Spot onTable;
   Quarter flat;
   Spot inFlat;
@@ -74,9 +75,9 @@ std::vector<Household> Households() {
       {kJimsHousehold,
        {},
        Who::Jim,
-       OnFloor(1.6F, 1.2F, 45).Up(kTableHeight),
+       OnFloor(1.6F, 2.44F, 45).Up(kTableHeight),
        Quarter::Jim,
-       OnFloor(2.2F, 3.05F, 10),
+       OnFloor(3.45F, 1.3F, 20),
        {2.85F, 0.9F, 1.75F},
        {{Who::Jim, StoryId::Jim, 0, "Jim", Quarter::Jim, OnFloor(2.2F, 2.7F, 300), waiting,
          "Path Arrow - 0 - Jim Vera Present - 9", 0, 0, spots::jim::kArmchair, LookAtPhoto().Sitting()},
@@ -85,7 +86,7 @@ std::vector<Household> Households() {
          0,
          "Jim Wife",
          Quarter::Jim,
-         OnFloor(2.6F, 2.4F, 300),
+         OnFloor(1.7F, 3.15F, 300),
          Wave(),
          nullptr,
          1,
@@ -95,9 +96,9 @@ std::vector<Household> Households() {
       {kLeroysHousehold,
        {{StoryId::Dennis, 0}},
        Who::Leroy,
-       OnFloor(2.25F, 1.5F, 45).Up(kTableHeight),
+       OnFloor(2.44F, 1.6F, 45).Up(kTableHeight),
        Quarter::Leroy,
-       OnFloor(3, 2.7F, 45),
+       OnFloor(0.32F, 1.3F, 60),
        {0.6F, 0.9F, 2.55F},
        {{Who::Leroy, StoryId::Leroy, 0, "Leroy", Quarter::Leroy, spots::leroy::kDanceFloor, Dance(),
          "Path Arrow - 1 - Leroy Vera Present - 5", 2, 1, spots::leroy::kSofa, alone},
@@ -130,9 +131,9 @@ std::vector<Household> Households() {
       {kJohnsHousehold,
        {},
        Who::John,
-       OnFloor(2.45F, 1.85F, 45).Up(kTableHeight),
+       OnFloor(1.35F, 2.69F, 45).Up(kTableHeight),
        Quarter::John,
-       OnFloor(2.3F, 2.25F, 45),
+       OnFloor(0.32F, 1.3F, 60),
        {1.1F, 0.85F, 1.9F},
        {{Who::JohnsMother, StoryId::John, 0, "John Mother", Quarter::John, spots::john::kMiddle, Talk(),
          "Path Arrow - 6 - John Mother Vera Present - 6", 11, 12, spots::john::kMothersChair, Sad().Sitting()},
@@ -148,20 +149,21 @@ std::vector<Household> Households() {
       {kMaysHousehold,
        {{StoryId::TomJess, 3}},
        Who::May,
-       OnFloor(2.75F, 2.4F, 45).Up(kTableHeight),
+       OnFloor(2.69F, 1.35F, 45).Up(kTableHeight),
        Quarter::May,
-       OnFloor(2.4F, 2.7F, 0),
+       OnFloor(1.35F, 3.55F, 90),
        {1.15F, 0.9F, 3},
        {{Who::May, StoryId::May, 0, "May", Quarter::May, spots::may::kByWindow, LookOut(),
          "Path Arrow - 9 - May Vera Present - 8", 7, 5, spots::may::kTeaChair, alone},
-        {Who::Jess, StoryId::TomJess, 3, "Jess", Quarter::TomJessLivingRoom, spots::tom_and_jess::kMiddle, HoldHands(),
-         "Path Arrow - 10 - Jess Vera Present - 11", 12, 13, spots::tom_and_jess::kSofa, alone},
+        {Who::Jess, StoryId::TomJess, 3, "Jess", Quarter::TomJessLivingRoom,
+         spots::tom_and_jess::kMiddle.Beside(0, 0, 90), HoldHands(), "Path Arrow - 10 - Jess Vera Present - 11", 12, 13,
+         spots::tom_and_jess::kSofa, alone},
         {Who::Tom,
          StoryId::TomJess,
          3,
          "Tom",
          Quarter::TomJessLivingRoom,
-         spots::tom_and_jess::kMiddle.Beside(0, 0.65F),
+         spots::tom_and_jess::kMiddle.Beside(0, 0, 90).Beside(0, 0.65F),
          HoldHands().Mirrored(),
          nullptr,
          13,
@@ -210,17 +212,21 @@ MeshRef TableInvitation(Who mark) {
   return CachedMesh("invitation on the table " + NameOf(mark), [mark] { return StandingInvitation(mark, 0.36F); });
 }
 
-/// Where the invitation lands at home: propped up on a little white table by the window, facing out, so that it
-/// stands clear of the rug and the floor and is seen from the building.
-MeshRef LandedInvitation(Who mark) {
-  return CachedMesh("landed invitation " + NameOf(mark), [mark] {
-    constexpr float kTableTop = 0.72F;
-    const Color color = MarkColorOf(mark);
-    const Model table = props::RoundTable(0.27F, palette::White, kTableTop) +
-                        Cylinder(0.24F, 0.006F, palette::Linen, 14).Up(kTableTop) +
-                        Cylinder(0.255F, 0.004F, color, 14).Up(kTableTop - 0.002F).Vivid(0.6F);
-    return table + StandingInvitation(mark, 0.52F).Up(kTableTop);
-  });
+/// Where the invitation lands at home: propped up on a doily edged in the household's colour, beside the chair of
+/// whoever is to find it and facing the room's open side. It stands on the furniture already there, or, if it is
+/// given a spot on the floor, on a little wooden night table of its own against the wall.
+MeshRef LandedInvitation(Who mark, bool onItsOwnTable) {
+  return CachedMesh(
+      std::string(onItsOwnTable ? "landed invitation " : "landed invitation on furniture ") + NameOf(mark),
+      [mark, onItsOwnTable] {
+        constexpr float kTableTop = 0.55F;
+        constexpr Vec3 kDoily{0.34F, 0.006F, 0.3F};
+        const Color color = MarkColorOf(mark);
+        const Model doily = Slab(kDoily, palette::Linen, 0.002F) +
+                            Slab(kDoily + Vec3(0.03F, -0.002F, 0.03F), color, 0.002F).Vivid(0.6F);
+        const Model card = doily + StandingInvitation(mark, 0.42F).Up(kDoily.y);
+        return onItsOwnTable ? props::Nightstand(palette::Walnut) + card.Up(kTableTop) : card;
+      });
 }
 
 /// Where a guest sits at the table long ago. Those on the near side, on stools with no backs, turn on them towards
@@ -231,12 +237,23 @@ Spot SeatThen(int seat) {
   return seat >= kFirstNearSeat ? Seat(seat).Beside(0, 0, 60) : Seat(seat);
 }
 
-/// Stands behind their chair at the bare table with the invitation, facing across it. On the near side, which the
-/// room's open corner sees from behind, they turn towards the window to look out for the others, so that their faces
-/// are seen.
-Spot BehindSeat(int seat) {
+/// Where a guest waits at the bare table with the invitation, and how. On the far side they sit on their chair with
+/// it, facing the room's open corner: standing behind the chair, its back cut them off at the hips. The near side has
+/// no chairs today; those who are to sit there wait at its other end, away from the hostess, so that nobody stands
+/// between her and the open corner, and turn to look towards her. The one whose place is hers stands back by the wall
+/// behind her.
+struct WaitingPlace {
+  Spot spot;
+  bool sitting;
+};
+
+WaitingPlace WaitAt(int seat) {
+  constexpr int kFarSeats = 6;
   constexpr int kFirstNearSeat = 8;
-  return seat >= kFirstNearSeat ? Seat(seat).Beside(-0.45F, 0, 150) : Seat(seat).Beside(-0.45F, 0);
+  constexpr int kNearSeatsTaken = 12;
+  if (seat < kFarSeats) return {spots::vera::SeatToday(seat), true};
+  if (seat < kFirstNearSeat) return {Seat(seat).Beside(-0.5F, 0), false};
+  return {Seat(seat - kNearSeatsTaken + kFirstNearSeat).Beside(-0.15F, 0.1F, 120), false};
 }
 
 std::string ColliderName(const Member& member, Era era, int step) {
@@ -283,7 +300,9 @@ void StagePresent(const StepStage& step, const Member& member, Who mark, int rol
     reader.figure.Hold(Hand::Both, Invitation(mark));
     MakeTappable(reader, member, Era::Present, step.Index(), role);
   } else if (role < DinnerRole::Done) {
-    Actor guest = step.Person(member.who, kTableNow, BehindSeat(seat), motion::Hold().Looking(0, -15));
+    const WaitingPlace place = WaitAt(seat);
+    const Motion holding = motion::Hold().Looking(0, -15);
+    Actor guest = step.Person(member.who, kTableNow, place.spot, place.sitting ? holding.Sitting() : holding);
     guest.figure.Hold(Hand::Both, Invitation(mark));
     MakeTappable(guest, member, Era::Present, step.Index(), role);
   } else {
@@ -309,8 +328,11 @@ void StageInvitation(Scene& scene, const Household& household) {
 
   const Site flat = InPresent(household.flat);
   const StepStage cell = head.Step(household.steps.firstStep + DinnerRole::Cell).LookIn({Era::Present});
-  cell.Thing(flat, LandedInvitation(household.mark), household.inFlat).material.SetKeyword("_EMISSION", true);
-  cell.Tap("Invite " + name + " Cell", flat, BoxOn(household.inFlat.position, {0.6F, 0.95F, 0.6F})).Hint();
+  const bool onItsOwnTable = household.inFlat.position.y == 0;
+  cell.Thing(flat, LandedInvitation(household.mark, onItsOwnTable), household.inFlat)
+      .material.SetKeyword("_EMISSION", true);
+  const Vec3 reach = onItsOwnTable ? Vec3(0.6F, 0.95F, 0.6F) : Vec3(0.5F, 0.45F, 0.5F);
+  cell.Tap("Invite " + name + " Cell", flat, BoxOn(household.inFlat.position, reach)).Hint();
 }
 
 /// Seen from the window's side of the flat.

@@ -158,20 +158,27 @@ Vec3 ByTheTable(float along, float out, float height) {
 }
 
 void FramePhotos(Scene& scene) {
-  // Each household at the table long ago, at the eye level of the guests and down the table's length, so that faces
-  // on both sides are seen in profile and the one at the far end looks into the lens.
+  // Each household at the table long ago, on its own. The lens stands high under the ceiling behind the near side
+  // and is centred on the household's heads, its view lifted over the heads of the guests in front, so that those stay
+  // low in the picture and the household's faces and marks are seen, with the hostess or the table to tell where they
+  // sit.
   struct Places {
     DinnerHousehold household;
     Framing framing;
   };
-  // The lens stands high over the middle of the table, clear of the near guests' hats, and looks over the low dishes.
+  constexpr float kHigh = 2.55F;
+  constexpr float kBehindTheNearSide = 1.4F;
+  constexpr float kFarSide = -0.45F;
+  constexpr float kHeads = 1.35F;
   const Places places[] = {
-      // Jim and his wife sit next to the hostess, who faces the lens from her end.
-      {kJimsHousehold, {ByTheTable(-0.9F, -0.1F, 1.75F), ByTheTable(1.45F, -0.3F, 0.95F), 40}},
-      {kLeroysHousehold, {ByTheTable(-1.3F, -0.15F, 1.8F), ByTheTable(0.9F, -0.1F, 0.85F), 52}},
-      // These sit at the other end, so the lens looks back from beside the hostess at the guest at that end.
-      {kJohnsHousehold, {ByTheTable(1.6F, -0.1F, 1.8F), ByTheTable(-0.7F, 0.2F, 0.8F), 50}},
-      {kMaysHousehold, {ByTheTable(-0.1F, -0.05F, 1.7F), ByTheTable(-1.6F, 0.3F, 0.85F), 46}},
+      // Jim and his wife, on the far side beside the hostess at her end.
+      {kJimsHousehold, {ByTheTable(1, kBehindTheNearSide, kHigh), ByTheTable(1.45F, kFarSide, kHeads), 44}},
+      // Leroy and Dennis on the far side; their mothers, across from them, show only as the backs below.
+      {kLeroysHousehold, {ByTheTable(-0.1F, kBehindTheNearSide, kHigh), ByTheTable(0.15F, kFarSide, kHeads), 44}},
+      // Carrie and John on the far side towards the other end, his father's hat before them.
+      {kJohnsHousehold, {ByTheTable(-0.7F, kBehindTheNearSide, kHigh), ByTheTable(-0.85F, kFarSide, kHeads), 46}},
+      // May at the table's other end, Tom and Jess on the near side beside her, seen from behind the far side.
+      {kMaysHousehold, {ByTheTable(-0.9F, -1, 2.5F), ByTheTable(-1.4F, 0.3F, 0.95F), 44}},
   };
   Object& room = scene.Single<Building>().FrameOf(Quarter::VeraDiningRoom);
   for (const auto& [household, framing] : places) FramePhoto(scene, DinnerPhoto(household, 0), room, framing);
