@@ -44,6 +44,15 @@ Pose Rocking(float t, float period, float width) {
       .Foot(Pose::kRight, {0.04F, width * std::max(-side, 0.0F), 0}, 25 * std::max(-side, 0.0F));
 }
 
+/// Rocking on the beat with both hands on the partner's shoulders, a half embrace away; the dances turn it about them.
+Pose InEachOthersArms(float t) {
+  return Rocking(t, 2, 0.035F)
+      .Spine(-5)
+      .Head(-2, -18)
+      .Left(InRoom(0.4F, 1.25F, kEmbraceDistance / 2))
+      .Right(InRoom(0.4F, 1.25F, kEmbraceDistance / 2));
+}
+
 }  // namespace
 
 Motion Walk() {
@@ -187,14 +196,7 @@ Motion Kiss() {
 }
 
 Motion DanceTogether() {
-  return Motion([](float t) {
-           const Pose pose = Rocking(t, 2, 0.035F)
-                                 .Spine(-5)
-                                 .Head(-2, -18)
-                                 .Left(InRoom(0.4F, 1.25F, kEmbraceDistance / 2))
-                                 .Right(InRoom(0.4F, 1.25F, kEmbraceDistance / 2));
-           return Circling(pose, kEmbraceDistance / 2, 28 * t + 6 * Swing(t, 2));
-         })
+  return Motion([](float t) { return Circling(InEachOthersArms(t), kEmbraceDistance / 2, 28 * t + 6 * Swing(t, 2)); })
       .InStep();
 }
 
@@ -207,12 +209,7 @@ Motion HoldHands() {
 
 Motion DanceInPlace() {
   return Motion([](float t) {
-           const Pose pose = Rocking(t, 2, 0.035F)
-                                 .Spine(-5)
-                                 .Head(-2, -18)
-                                 .Left(InRoom(0.4F, 1.25F, kEmbraceDistance / 2))
-                                 .Right(InRoom(0.4F, 1.25F, kEmbraceDistance / 2));
-           return Circling(pose, kEmbraceDistance / 2, 25 * Swing(t, 9) + 5 * Swing(t, 2));
+           return Circling(InEachOthersArms(t), kEmbraceDistance / 2, 25 * Swing(t, 9) + 5 * Swing(t, 2));
          })
       .InStep();
 }

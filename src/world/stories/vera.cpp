@@ -11,8 +11,8 @@
 #include "world/stories/stage.h"
 #include "world/stories/stories.h"
 
-/// Vera keeps the table: she lays it long ago for the whole house, and today sits at it alone among the upturned
-/// chairs, until the house comes back to it.
+/// Vera keeps the table: she lays it long ago for the whole house, and today sits at it alone at her one laid place,
+/// among her moving boxes, until the house comes back to it.
 namespace ondrevo {
 namespace {
 
