@@ -10,15 +10,9 @@ uniform vec2 uSize;
 uniform vec2 uPixel;
 uniform sampler2D uSoft;  // The glow, or the whole picture out of focus.
 uniform float uBlur;
-uniform sampler2D uBrushwork;
-uniform vec4 uBrushworkLay;  // How often a sheet repeats across and down, and its size.
-uniform vec2 uBrush;         // Its strength, and how many pixels it drags the paint.
-uniform vec2 uEdges;         // Size and power.
-uniform sampler2D uPaper;
-uniform vec4 uPaperLay;
-uniform sampler2D uSecondPaper;
-uniform vec4 uSecondPaperLay;
-uniform vec2 uPaperPowers;
+uniform sampler2D uGrain;  // The brush's drag and pigment, and the paper's, laid out as the picture is.
+uniform float uDrag;       // How many pixels the brush drags the paint.
+uniform vec2 uEdges;       // Size and power.
 uniform float uTube;
 uniform float uVignette;
 uniform vec3 uGain;
@@ -30,8 +24,6 @@ vec3 Look(vec2 uv) { return texture(uPicture, uv).rgb; }
 
 // Reading one pixel costs a third of what a blend of four does, so blends are kept for the colour itself.
 float LumaAt(vec2 pixel) { return dot(kLuma, texelFetch(uPicture, ivec2(clamp(pixel, vec2(0.0), uSize - 1.0)), 0).rgb); }
-
-vec3 Sheet(sampler2D sheet, vec4 lay) { return texelFetch(sheet, ivec2(fract(vUv * lay.xy) * lay.zw), 0).rgb - 0.5; }
 
 void main() {
   vec2 uv = vUv;
@@ -51,10 +43,10 @@ void main() {
 
   // How much more pigment than usual lies here.
   float pigment = 0.0;
-#ifdef BRUSH
-  vec3 stroke = Sheet(uBrushwork, uBrushworkLay);
-  uv += stroke.xy * uPixel * (uBrush.y * 0.7);
-  pigment += stroke.z * uBrush.x * 0.2;
+#ifdef GRAIN
+  vec4 grain = texelFetch(uGrain, ivec2(vUv * uSize), 0) - 0.5;
+  uv += grain.xy * uPixel * (uDrag * 0.7);
+  pigment += grain.z;
 #endif
 
 #ifdef SMOOTH_EDGES
@@ -81,11 +73,8 @@ void main() {
 #ifdef GLOW
   color += texture(uSoft, uv).rgb * (1.0 - color) * 0.85;
 #endif
-#ifdef PAPER
-  pigment -= Sheet(uPaper, uPaperLay).g * uPaperPowers.x;
-#endif
-#ifdef SECOND_PAPER
-  pigment -= Sheet(uSecondPaper, uSecondPaperLay).g * uPaperPowers.y;
+#ifdef GRAIN
+  pigment += grain.w;
 #endif
   // More pigment deepens a colour without greying it, and leaves black and white as they are.
   color -= (color - color * color) * pigment;

@@ -7,6 +7,9 @@ in vec4 vWorldVivid;
 in vec4 vNormalGlow;
 in vec4 vColor;
 in vec2 vUv;
+#if defined(SHADOWED) && !defined(BOTH_SIDES)
+in vec3 vShadow;
+#endif
 out vec4 oColor;
 
 uniform vec3 uEye;
@@ -58,7 +61,12 @@ float DepthInMask(vec3 world) {
 
 float Sunlit(vec3 world, vec3 normal) {
 #ifdef SHADOWED
+#ifdef BOTH_SIDES
+  // Which way is out is known only here.
   vec3 at = (uWorldToShadow * vec4(world + normal * uShadowPixel * 1.5, 1.0)).xyz;
+#else
+  vec3 at = vShadow;
+#endif
   // One look, scattered from pixel to pixel: the edge of a shadow comes out soft and a little grainy, like a dry brush.
   vec2 lattice = fract(gl_FragCoord.x * vec2(0.7549, 0.3819) + gl_FragCoord.y * vec2(0.5698, 0.8284));
   vec2 scatter = fract(lattice.x * lattice.y * vec2(37.3, 59.1)) - 0.5;

@@ -18,12 +18,18 @@ uniform vec2 uTextureOffset;
 uniform vec4 uWall;
 uniform vec4 uTrim;
 uniform vec3 uGradient;  // The mesh's top, one over its height, and how much darker its foot is.
+uniform mat4 uWorldToShadow;
+uniform float uShadowPixel;
 
 // Every value handed on costs time for each triangle, so they are packed.
 out vec4 vWorldVivid;
 out vec4 vNormalGlow;
 out vec4 vColor;
 out vec2 vUv;
+#if defined(SHADOWED) && !defined(BOTH_SIDES)
+// The light's view is square on, so a place in it can be found at the corners and blended like any other value.
+out vec3 vShadow;
+#endif
 
 void main() {
 #ifdef JOINTED
@@ -49,6 +55,10 @@ void main() {
   vColor = vec4(vColor.rgb * mix(tint, vec3(1.0), min(aUvGlowVivid.z, 1.0)), uColor.a);
 #endif
 
+#if defined(SHADOWED) && !defined(BOTH_SIDES)
+  // A step out of the surface keeps it from shadowing itself.
+  vShadow = (uWorldToShadow * vec4(world + normalize(normal) * (uShadowPixel * 1.5), 1.0)).xyz;
+#endif
   gl_Position = uViewProjection * vec4(world, 1.0);
 #ifdef SKY
   // Behind everything, whatever the size of its dome.

@@ -10,15 +10,14 @@ namespace {
 enum Feature : unsigned {
   kSmoothEdges = 1U << 0,
   kSmoothFarther = 1U << 1,
-  kBrush = 1U << 2,
+  kGrain = 1U << 2,
   kEdges = 1U << 3,
-  kPaper = 1U << 4,
-  kSecondPaper = 1U << 5,
-  kGlow = 1U << 6,
-  kBlur = 1U << 7,
-  kTube = 1U << 8,
+  kGlow = 1U << 4,
+  kBlur = 1U << 5,
+  kTube = 1U << 6,
 };
 enum SoftenFeature : unsigned { kShrink = 1U << 0, kOnlyGlow = 1U << 1 };
+enum GrainFeature : unsigned { kBrush = 1U << 0, kPaper = 1U << 1, kSecondPaper = 1U << 2 };
 
 /// Sizes in pixels are meant for a picture this high, and grow with a higher one.
 constexpr float kUsualHeight = 720;
@@ -61,14 +60,19 @@ struct FinishPass::Effects {
     if (volume.colorGrading.active) grading = volume.colorGrading;
   }
 
+  unsigned GrainFeatures() const {
+    unsigned features = brushStrength > 0 ? kBrush : 0U;
+    if (!wash.papers.empty()) features |= kPaper;
+    if (wash.papers.size() > 1) features |= kSecondPaper;
+    return features;
+  }
+
   unsigned Features(bool glows) const {
     unsigned features = 0;
     if (antiAliasing != AntiAliasing::None) features |= kSmoothEdges;
     if (antiAliasing == AntiAliasing::SubpixelMorphological) features |= kSmoothFarther;
-    if (brushStrength > 0) features |= kBrush;
+    if (GrainFeatures() != 0) features |= kGrain;
     if (wash.edgePower > 0) features |= kEdges;
-    if (!wash.papers.empty()) features |= kPaper;
-    if (wash.papers.size() > 1) features |= kSecondPaper;
     if (blur > 0 || glows) features |= blur > 0 ? kBlur : kGlow;
     if (tube > 0) features |= kTube;
     return features;
@@ -77,8 +81,7 @@ struct FinishPass::Effects {
 
 FinishPass::FinishPass(Uploads& uploads)
     : _uploads(uploads),
-      _finish("cover", "finish",
-              {"SMOOTH_EDGES", "SMOOTH_FARTHER", "BRUSH", "EDGES", "PAPER", "SECOND_PAPER", "GLOW", "BLUR", "TUBE"}),
+      _finish("cover", "finish", {"SMOOTH_EDGES", "SMOOTH_FARTHER", "GRAIN", "EDGES", "GLOW", "BLUR", "TUBE"}),
       _brushwork(BrushworkTexture()) {}
 
 FinishPass::Effects FinishPass::EffectsOn(const Object& camera) {
@@ -111,6 +114,34 @@ unsigned FinishPass::Soften(unsigned picture, Size size, bool onlyGlow, float sp
   return first.TextureId();
 }
 
+unsigned FinishPass::Grain(const Effects& effects, Size size, FinishSurfaces& room) {
+  // Brush and paper are never shrunk, which would only make them noise, and grow only by whole pixels.
+  const Vec2 canvas = Vec2(size) / std::max(std::floor(float(size.y) / kUsualHeight), 1.0F);
+  GrainLay lay{.size = size, .features = effects.GrainFeatures(), .brushStrength = effects.brushStrength};
+  if (lay.features & kBrush) lay.brushwork = Lay(*_brushwork, canvas / effects.brushScale);
+  for (size_t i = 0; i < std::min(effects.wash.papers.size(), Wash::kMostPapers); ++i) {
+    const Wash::Paper& paper = effects.wash.papers[i];
+    lay.papers[i] = {_uploads.TextureId(paper.texture), Lay(*paper.texture, canvas * paper.scale), paper.power};
+  }
+  if (lay == room.grainLay) return room.grain.TextureId();
+
+  room.grainLay = lay;
+  const Destination grain = room.grain.Resize(size);
+  Program& program = _grain.Use(lay.features);
+  program.Bind("uBrushwork", _uploads.TextureId(_brushwork))
+      .Set("uBrushworkLay", lay.brushwork)
+      .Set("uBrushStrength", lay.brushStrength)
+      .Set("uFlip", 0.0F)
+      .Set("uPaperPowers", Vec2(lay.papers[0].power, lay.papers[1].power));
+  static constexpr std::array<std::array<PropertyName, 2>, Wash::kMostPapers> kPaperNames{
+      {{"uPaper", "uPaperLay"}, {"uSecondPaper", "uSecondPaperLay"}}};
+  for (size_t i = 0; i < lay.papers.size(); ++i) {
+    program.Bind(kPaperNames[i][0], lay.papers[i].texture).Set(kPaperNames[i][1], lay.papers[i].lay);
+  }
+  Cover(grain);
+  return room.grain.TextureId();
+}
+
 void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, FinishSurfaces& room,
                      const Destination& destination) {
   const Effects effects = EffectsOn(camera);
@@ -121,6 +152,7 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
   BeginFlatDrawing();
 
   unsigned picture = raw.TextureId();
+  const unsigned grain = features & kGrain ? Grain(effects, size, room) : 0;
   unsigned soft = 0;
   if (features & kGlow) soft = Soften(picture, size, true, kGlowSpread * zoom, room);
   if (features & kBlur) soft = Soften(picture, size, false, kBlurSpread * zoom * effects.blur, room);
@@ -134,8 +166,6 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
   const PostProcessVolume::ColorGrading& grading = effects.grading;
   // Exposure is counted in linear light, and the picture holds its square root.
   const Vec3 gain = Vec3(grading.colorFilter) * std::exp2(grading.postExposure / 2);
-  // Brush and paper are never shrunk, which would only make them noise, and grow only by whole pixels.
-  const Vec2 canvas = Vec2(size) / std::max(std::floor(zoom), 1.0F);
   Program& program = _finish.Use(features);
   program.Bind("uPicture", picture)
       .Bind("uSoft", soft)
@@ -148,21 +178,9 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
       .Set("uVignette", effects.vignette)
       .Set("uGain", gain)
       .Set("uGrading", Vec2(grading.saturation, grading.contrast) / 100.0F + 1.0F);
-  if (features & kBrush) {
-    program.Bind("uBrushwork", _uploads.TextureId(_brushwork))
-        .Set("uBrushworkLay", Lay(*_brushwork, canvas / effects.brushScale))
-        .Set("uBrush", Vec2(1, effects.brushScale * zoom) * effects.brushStrength);
+  if (features & kGrain) {
+    program.Bind("uGrain", grain).Set("uDrag", effects.brushScale * zoom * effects.brushStrength);
   }
-  Vec2 powers(0);
-  static constexpr std::array<std::array<PropertyName, 2>, Wash::kMostPapers> kPaperNames{
-      {{"uPaper", "uPaperLay"}, {"uSecondPaper", "uSecondPaperLay"}}};
-  for (size_t i = 0; i < std::min(effects.wash.papers.size(), Wash::kMostPapers); ++i) {
-    const Wash::Paper& paper = effects.wash.papers[i];
-    program.Bind(kPaperNames[i][0], _uploads.TextureId(paper.texture))
-        .Set(kPaperNames[i][1], Lay(*paper.texture, canvas * paper.scale));
-    powers[int(i)] = paper.power;
-  }
-  program.Set("uPaperPowers", powers);
   Cover(destination);
 }
 

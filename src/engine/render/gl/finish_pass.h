@@ -6,10 +6,29 @@
 
 namespace ondrevo::gl {
 
+/// How brush and paper lie on a picture, which is the same from frame to frame.
+struct GrainLay {
+  struct Paper {
+    unsigned texture = 0;
+    Vec4 lay{0};
+    float power = 0;
+    bool operator==(const Paper&) const = default;
+  };
+  Size size{0};
+  unsigned features = 0;
+  float brushStrength = 0;
+  Vec4 brushwork{0};
+  std::array<Paper, Wash::kMostPapers> papers{};
+  bool operator==(const GrainLay&) const = default;
+};
+
 /// Room for the steps of finishing one picture.
 struct FinishSurfaces {
   Surface dabbed;
   std::array<Surface, 2> soft;
+  /// Drawn again only when its lay changes.
+  Surface grain;
+  GrainLay grainLay;
 };
 
 /// Turns a camera's raw picture into the finished one. A pass over the whole picture is dear, so edge smoothing, paint,
@@ -28,11 +47,14 @@ class FinishPass {
 
   static Effects EffectsOn(const Object& camera);
   unsigned Soften(unsigned picture, Size size, bool onlyGlow, float spread, FinishSurfaces& room);
+  /// The brush and paper's texture for a picture of that size.
+  unsigned Grain(const Effects& effects, Size size, FinishSurfaces& room);
 
   Uploads& _uploads;
   ProgramFamily _finish;
   ProgramFamily _soften{"cover", "soften", {"SHRINK", "ONLY_GLOW"}};
   ProgramFamily _dabs{"cover", "dabs"};
+  ProgramFamily _grain{"cover", "grain", {"BRUSH", "PAPER", "SECOND_PAPER"}};
   TextureRef _brushwork;
 };
 

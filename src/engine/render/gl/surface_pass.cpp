@@ -23,6 +23,7 @@ enum Feature : unsigned {
   kTimeShift = 1U << 9,
   kSky = 1U << 10,
   kSilhouette = 1U << 11,
+  kBothSides = 1U << 12,
 };
 
 constexpr size_t kFewLampCount = 2;
@@ -102,7 +103,7 @@ SurfacePass::SurfacePass(Uploads& uploads, DrawCounts& counts)
       _counts(counts),
       _programs("surface", "surface",
                 {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 4", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST",
-                 "TIME_SHIFT", "SKY", "SILHOUETTE"}),
+                 "TIME_SHIFT", "SKY", "SILHOUETTE", "BOTH_SIDES"}),
       _software(DrawsInSoftware()) {}
 
 void SurfacePass::Begin(const Viewpoint& viewpoint, const StageLight& light) {
@@ -142,7 +143,9 @@ unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
   if (material.shading == Shading::TimeShift) features |= kTimeShift;
   if (draw.lampCount > 0) features |= draw.lampCount <= kFewLampCount ? kFewLamps : kManyLamps;
   const bool apart = draw.onTop || material.HasKeyword("_NO_SHADOWS");
-  if (_light->shadowTexture && !apart && Overlap(draw.bounds, _light->air->shadowBounds)) features |= kShadowed;
+  if (_light->shadowTexture && !apart && Overlap(draw.bounds, _light->air->shadowBounds)) {
+    features |= kShadowed | (material.twoSided ? kBothSides : 0U);
+  }
   return features;
 }
 
