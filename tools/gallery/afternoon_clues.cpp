@@ -43,6 +43,10 @@ class Clues {
     _solver.Look(height, float(Bearing(quarter, Face::Right, FloorState(FloorOf(quarter)))) + turn);
     Shot(label);
   }
+  /// Square on to the quarter's own front, from this height.
+  void LookSquareOn(Quarter quarter, float height) {
+    _solver.Look(height, float(Bearing(quarter, FloorState(FloorOf(quarter)))));
+  }
   bool PlayTo(int story, int step, std::string_view strand) {
     const bool reached =
         bool(_solver.PlayUntil([story, step] { return StepOf(story) >= step; }, strand)) && StepOf(story) == step;
@@ -85,7 +89,7 @@ void JacksRadio(Gallery& gallery) {
   solutions::BringInto(player, Quarter::Jack, Era::Past);
   player.LookIn("Look In Jack Past");
   player.Select("Collider - 8 - Radio Past - 3");
-  player.Look(BaseHeight(Quarter::Jack), float(Bearing(Quarter::Jack, FloorState(FloorOf(Quarter::Jack)))));
+  clues.LookSquareOn(Quarter::Jack, BaseHeight(Quarter::Jack));
   clues.Shot("Jack 4: the radio is broken");
   player.Select("Look In Jack Past");
   // Both flats in the past, but Leroy's a quarter away from under Jack's.
@@ -101,7 +105,7 @@ void JacksRadio(Gallery& gallery) {
   if (!clues.PlayTo(StoryId::Jack, JackStep::Dance, "jack")) return;
   // Open, with nothing of the outside left standing in the room.
   player.LookIn("Look In Jack Past");
-  player.Look(BaseHeight(Quarter::Jack), float(Bearing(Quarter::Jack, FloorState(FloorOf(Quarter::Jack)))));
+  clues.LookSquareOn(Quarter::Jack, BaseHeight(Quarter::Jack));
   clues.Shot("Jack 5: his flat open");
   if (const Outcome end = player.Settle(); !end) log::Error("{}", end.why);
 }
@@ -113,7 +117,7 @@ void MaysDog(Gallery& gallery) {
   solutions::OpenYellowBox(player);
   player.Turn(FloorOf(kStreetCameraCorner), kStreetCameraOverKennel);
   // From the street corner below it, where the kennel is.
-  player.Look(1, float(Bearing(kStreetCameraCorner, FloorState(FloorOf(kStreetCameraCorner)))));
+  clues.LookSquareOn(kStreetCameraCorner, 1);
   clues.Shot("May 3: the camera over the kennel");
   player.Select("Security Camera Floor 2");
   player.Until(GameState::InSecurityCameraFloor2);
@@ -121,7 +125,7 @@ void MaysDog(Gallery& gallery) {
   if (!clues.PlayTo(StoryId::May, MayStep::Startled, "may")) return;
   // Her flat open, without the camera that hangs outside its corner.
   player.LookIn("Look In May Past");
-  player.Look(3, float(Bearing(kStreetCameraCorner, FloorState(FloorOf(kStreetCameraCorner)))));
+  clues.LookSquareOn(kStreetCameraCorner, 3);
   clues.Shot("May 4: her flat open");
   if (const Outcome end = player.Settle(); !end) log::Error("{}", end.why);
 }
