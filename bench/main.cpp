@@ -96,22 +96,25 @@ class Session {
     if (_state.error_occurred()) return;
     double draws = 0;
     double triangles = 0;
+    double kept = 0;
     const Work frame = [&] {
       step();
       Screen::Get().bufferScale = Vec2(scale);
       driver.GetEngine().Draw();
       draws += Graphics::Get().Counts().draws;
       triangles += double(Graphics::Get().Counts().triangles);
+      kept += Graphics::Get().Counts().keptDraws;
     };
     // The first frame compiles whatever shaders the view needs: a hitch, if it is long.
     const double first = SecondsOf(frame);
     for (int i = 1; i < kWarmUpRuns; ++i) frame();
-    draws = triangles = 0;
+    draws = triangles = kept = 0;
     Measure(_state, frame);
     // Over the measured frames, since a picture within the picture is not drawn in every one.
     _state.counters["first_ms"] = first * 1000;
     _state.counters["draws"] = draws / double(_state.iterations());
     _state.counters["triangles"] = triangles / double(_state.iterations());
+    _state.counters["kept_draws"] = kept / double(_state.iterations());
   }
   void MeasureFrames() {
     MeasureFrames([this] { driver.Step(); });

@@ -13,6 +13,7 @@
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/light.h"
+#include "engine/render/still_solids.h"
 #include "engine/scene/scene.h"
 
 namespace ondrevo {
@@ -51,7 +52,8 @@ constexpr Color kBlack{0, 0, 0, 1};
 /// All that lives in the graphics driver, and the order in which a picture is made.
 class Graphics::Pipeline {
  public:
-  explicit Pipeline(DrawCounts& counts) : _counts(counts), _surfaces(uploads, counts) {
+  Pipeline(DrawCounts& counts, const bool& keepsStill)
+      : _counts(counts), _keepsStill(keepsStill), _surfaces(uploads, counts) {
     glDisable(GL_DITHER);
     KeepFreedMemory();
   }
@@ -101,6 +103,10 @@ class Graphics::Pipeline {
   /// The surfaces for pictures of one size.
   struct Workspace {
     gl::Surface raw{gl::Surface::Kind::WithDepth};
+    /// The solids that stand still, and whether any of them glows.
+    gl::Surface still{gl::Surface::Kind::WithDepth};
+    StillSolids stillSolids;
+    bool stillGlows = false;
     gl::FinishSurfaces finish;
     gl::OutlinePass outlines;
   };
@@ -125,6 +131,20 @@ class Graphics::Pipeline {
       _light.keyColor = gl::Linear(key->color) * key->intensity;
     }
     _counts.shadowsRedrawn = _shadows.Update(Scene::Get(), _surfaces, _light);
+    _shadowDrawings += _counts.shadowsRedrawn ? 1 : 0;
+  }
+
+  /// All that every draw of the view depends on.
+  std::uint64_t SettingOf(const Camera& camera, const Viewpoint& viewpoint, gl::Size size) const {
+    Fingerprint print;
+    print.Add(&camera).Add(camera.background).Add(size).Add(viewpoint.eye).Add(viewpoint.rotation);
+    print.Add(viewpoint.viewProjection).Add(viewpoint.layers).Add(viewpoint.layersOnTop);
+    print.Add(_light.towardsKey).Add(_light.keyColor).Add(_light.shadowTexture).Add(_light.worldToShadow);
+    print.Add(_light.shadowPixel).Add(_shadowDrawings);
+    const Lighting& air = *_light.air;
+    print.Add(&air).Add(air.skyAmbient).Add(air.groundAmbient).Add(air.hazeColor).Add(air.hazeStart).Add(air.hazeEnd);
+    print.Add(air.shadowBounds.min).Add(air.shadowBounds.max).Add(air.drain).Add(air.drainTint);
+    return print.Value();
   }
 
   /// A camera that draws into a texture costs as much as the screen's; while nothing on the screen shows its
@@ -172,15 +192,33 @@ class Graphics::Pipeline {
     _list.GatherVisible(scene, viewpoint);
 
     Workspace& room = WorkspaceFor(destination.size);
-    Clear(room.raw.Whole(), WithAlpha(camera.background, 0));
+    const Color background = WithAlpha(camera.background, 0);
+    const std::span<const Draw> keepable = _list.Through(DrawList::Solid, DrawList::Sky);
+    StillSolids& still = room.stillSolids;
+    const StillSolids::Plan plan = _keepsStill ? still.Decide(SettingOf(camera, viewpoint, destination.size), keepable)
+                                               : StillSolids::Plan::DrawAll;
+    const auto kept = [&](const Draw& draw) { return plan != StillSolids::Plan::DrawAll && still.Kept(draw); };
     _surfaces.Begin(viewpoint, _light);
-    _surfaces.Shade(_list.Through(DrawList::SolidOnTop, DrawList::Blended));
+    if (plan == StillSolids::Plan::KeepAnew) {
+      Clear(room.still.Resize(destination.size), background);
+      _surfaces.Shade(keepable, kept);
+      room.stillGlows = _surfaces.Glowed();
+    }
+    if (plan == StillSolids::Plan::DrawAll) {
+      Clear(room.raw.Whole(), background);
+    } else {
+      room.still.CopyInto(room.raw);
+      _counts.keptDraws += int(std::ranges::count_if(keepable, kept));
+    }
+    _surfaces.Shade(_list.Through(DrawList::SolidOnTop, DrawList::Blended), std::not_fn(kept));
     room.outlines.Run(scene, _list.All(), viewpoint, _surfaces, room.raw);
     _surfaces.Shade(_list.Through(DrawList::BlendedOnTop, DrawList::BlendedOnTop));
-    _finish.Run(eye, room.raw, _surfaces.Glowed(), room.finish, destination);
+    const bool glows = _surfaces.Glowed() || (plan != StillSolids::Plan::DrawAll && room.stillGlows);
+    _finish.Run(eye, room.raw, glows, room.finish, destination);
   }
 
   DrawCounts& _counts;
+  const bool& _keepsStill;
   gl::SurfacePass _surfaces;
   gl::ShadowMap _shadows;
   gl::FinishPass _finish{uploads};
@@ -197,6 +235,7 @@ class Graphics::Pipeline {
   std::vector<const Texture*> _shown;
   std::vector<const Texture*> _shownBefore;
   std::uint64_t _frames = 0;
+  std::uint64_t _shadowDrawings = 0;
 };
 
 Graphics::Graphics(Window& window) : _window(window) {}
@@ -204,7 +243,7 @@ Graphics::Graphics(Window& window) : _window(window) {}
 Graphics::~Graphics() = default;
 
 Graphics::Pipeline* Graphics::Start() {
-  if (!_pipeline && _window.Open()) _pipeline = std::make_unique<Pipeline>(_counts);
+  if (!_pipeline && _window.Open()) _pipeline = std::make_unique<Pipeline>(_counts, keepsStillSolids);
   return _pipeline.get();
 }
 

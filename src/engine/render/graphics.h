@@ -14,6 +14,8 @@ class Window;
 struct DrawCounts {
   int draws = 0;
   size_t triangles = 0;
+  /// Of the screen's solids, those drawn into a picture kept for the frames to come, or copied from it.
+  int keptDraws = 0;
   bool shadowsRedrawn = false;
 };
 
@@ -30,6 +32,9 @@ class Graphics : public Service<Graphics> {
   Image Capture(const Camera& camera, int width, int height);
 
   const DrawCounts& Counts() const { return _counts; }
+  /// Whether a picture of the solids that stand still is kept from frame to frame. Without it every frame is drawn
+  /// whole, which looks the same and costs more.
+  bool keepsStillSolids = true;
   /// How many meshes and textures the driver holds for us.
   size_t ResidentCount() const;
 

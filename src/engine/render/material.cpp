@@ -36,6 +36,11 @@ Material& Material::SetTexture(PropertyName name, TextureRef texture) {
   return *this;
 }
 
+void Material::AddTo(Fingerprint& print) const {
+  print.Add(shading).Add(blend).Add(twoSided);
+  for (const Property& property : _properties) print.Add(property.name).Add(property.value).Add(property.texture.get());
+}
+
 Material UnlitMaterial(TextureRef texture, Blend blend) {
   Material material;
   material.shading = Shading::Unlit;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/render/fingerprint.h"
 #include "engine/render/texture.h"
 #include "engine/scene/geometry.h"
 
@@ -54,6 +55,9 @@ class Material {
   Material& SetTexture(PropertyName name, TextureRef texture);
   Material& SetTextureOffset(PropertyName name, Vec2 offset) { return SetVector(name, Vec4(offset, 0, 0)); }
   Material& SetKeyword(PropertyName keyword, bool on) { return SetFloat(keyword, on ? 1 : 0); }
+
+  /// Changes whenever anything that it draws with does.
+  void AddTo(Fingerprint& print) const;
 
  private:
   struct Property {

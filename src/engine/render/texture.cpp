@@ -78,7 +78,11 @@ const Image& Texture::GetImage() const {
   return _image;
 }
 
-TextureRef MakeRenderTexture(int width, int height) { return MakeTexture(Image{width, height, {}}); }
+TextureRef MakeRenderTexture(int width, int height) {
+  TextureRef texture = MakeTexture(Image{width, height, {}});
+  texture->drawnByCamera = true;
+  return texture;
+}
 
 TextureRef LoadTexture(const std::string& resourcePath) {
   const std::optional<std::string> bytes = resources::Read(resourcePath + ".png");

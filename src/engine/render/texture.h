@@ -37,6 +37,8 @@ class Texture {
 
   /// Whether it tiles beyond its edges or stretches them.
   bool repeats = false;
+  /// Whether a camera draws into it, so that what it shows changes from frame to frame.
+  bool drawnByCamera = false;
 
  private:
   mutable std::function<Image()> _paint;

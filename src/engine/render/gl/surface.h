@@ -33,6 +33,8 @@ class Surface {
   unsigned TextureId() const { return _texture; }
   /// In the driver's order of rows, and opaque.
   Image Read() const;
+  /// Colour and depth both, into another of the same size and kind.
+  void CopyInto(const Surface& other) const;
 
  private:
   Kind _kind;

@@ -150,9 +150,14 @@ unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
 }
 
 void SurfacePass::Shade(std::span<const Draw> draws) {
+  Shade(draws, [](const Draw&) { return true; });
+}
+
+void SurfacePass::Shade(std::span<const Draw> draws, const std::function<bool(const Draw&)>& which) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   for (const Draw& draw : draws) {
+    if (!which(draw)) continue;
     Shade(draw);
     if (draw.side != 0) RehearseCut(draw);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "engine/render/draw_list.h"
@@ -35,6 +36,8 @@ class SurfacePass {
   /// Both must outlive the draws that follow.
   void Begin(const Viewpoint& viewpoint, const StageLight& light);
   void Shade(std::span<const Draw> draws);
+  /// Only those that `which` takes.
+  void Shade(std::span<const Draw> draws, const std::function<bool(const Draw&)>& which);
   /// Only the shape, in one colour: for shadows and outlines.
   void Silhouette(const Draw& draw, Color color);
 

@@ -1,0 +1,54 @@
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+#include "game/game_test.h"
+
+namespace ondrevo {
+namespace {
+
+size_t PixelsApart(const Image& a, const Image& b) {
+  size_t apart = 0;
+  for (size_t at = 0; at + 3 < std::min(a.pixels.size(), b.pixels.size()); at += 4) {
+    apart += std::equal(&a.pixels[at], &a.pixels[at + 3], &b.pixels[at]) ? 0 : 1;
+  }
+  return apart;
+}
+
+/// Two solids that meet at the same depth may come in another order when one of them is kept, so the pixels where
+/// they meet may go either way: a few along an edge, where something stale would take thousands.
+constexpr size_t kPixelsAtEqualDepths = 48;
+
+/// Whatever changes in play (a floor turning, a room opening, a photograph flying in, someone moving, the picture's
+/// size), a frame drawn over the kept picture of what stands still is the same as one drawn whole.
+TEST_F(GameTest, AKeptPictureOfTheStillSolidsNeverShowsWhatHasChanged) {
+  StartFrom(&QVGameLoadSaveDebug::CreateCarrieSave);
+  Graphics& graphics = Graphics::Get();
+  int frames = 0;
+  int compared = 0;
+  int kept = 0;
+  std::vector<std::string> stale;
+  driver().afterFrame = [&] {
+    if (++frames % 3 != 0) return;
+    // The machine's speed must not choose the size.
+    Screen::Get().bufferScale = Vec2(driver().Time() < 30 ? 1.0F : 0.7F);
+    if (frames % 30 != 0) return driver().GetEngine().Draw();
+    // A picture within the picture is drawn in every other frame; after this one, both below show it as it is now.
+    graphics.ReadFrame();
+    const Image drawnOver = graphics.ReadFrame();
+    kept += graphics.Counts().keptDraws > 0 ? 1 : 0;
+    graphics.keepsStillSolids = false;
+    const Image whole = graphics.ReadFrame();
+    graphics.keepsStillSolids = true;
+    ++compared;
+    if (const size_t apart = PixelsApart(drawnOver, whole); apart > kPixelsAtEqualDepths) {
+      stale.push_back(std::to_string(apart) + " pixels apart at " + std::to_string(driver().Time()) + " s");
+    }
+  };
+  Solve("carrie");
+  driver().afterFrame = nullptr;
+  EXPECT_THAT(stale, testing::IsEmpty());
+  EXPECT_GT(compared, 20);
+  EXPECT_GT(kept, compared / 2);
+}
+
+}  // namespace
+}  // namespace ondrevo
