@@ -44,6 +44,13 @@ TEST_F(GameTest, AKeptPictureOfTheStillSolidsNeverShowsWhatHasChanged) {
     }
   };
   Solve("carrie");
+  // The shadows of a turning floor fall on what stands still below it.
+  for (int floor = 1; floor < 4; ++floor) {
+    Look(float(floor) * 2.5F, 60);
+    Turn(floor, 1);
+    Wait(1);
+    Turn(floor, 0);
+  }
   driver().afterFrame = nullptr;
   EXPECT_THAT(stale, testing::IsEmpty());
   EXPECT_GT(compared, 20);

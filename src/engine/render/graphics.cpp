@@ -107,6 +107,8 @@ class Graphics::Pipeline {
     gl::Surface still{gl::Surface::Kind::WithDepth};
     StillSolids stillSolids;
     bool stillGlows = false;
+    /// The shadow map's revision when this picture was last drawn.
+    std::uint64_t shadowsSeen = 0;
     gl::FinishSurfaces finish;
     gl::OutlinePass outlines;
   };
@@ -131,7 +133,6 @@ class Graphics::Pipeline {
       _light.keyColor = gl::Linear(key->color) * key->intensity;
     }
     _counts.shadowsRedrawn = _shadows.Update(Scene::Get(), _surfaces, _light);
-    _shadowDrawings += _counts.shadowsRedrawn ? 1 : 0;
   }
 
   /// All that every draw of the view depends on.
@@ -140,7 +141,7 @@ class Graphics::Pipeline {
     print.Add(&camera).Add(camera.background).Add(size).Add(viewpoint.eye).Add(viewpoint.rotation);
     print.Add(viewpoint.viewProjection).Add(viewpoint.layers).Add(viewpoint.layersOnTop);
     print.Add(_light.towardsKey).Add(_light.keyColor).Add(_light.shadowTexture).Add(_light.worldToShadow);
-    print.Add(_light.shadowPixel).Add(_shadowDrawings);
+    print.Add(_light.shadowPixel);
     const Lighting& air = *_light.air;
     print.Add(&air).Add(air.skyAmbient).Add(air.groundAmbient).Add(air.hazeColor).Add(air.hazeStart).Add(air.hazeEnd);
     print.Add(air.shadowBounds.min).Add(air.shadowBounds.max).Add(air.drain).Add(air.drainTint);
@@ -195,8 +196,14 @@ class Graphics::Pipeline {
     const Color background = WithAlpha(camera.background, 0);
     const std::span<const Draw> keepable = _list.Through(DrawList::Solid, DrawList::Sky);
     StillSolids& still = room.stillSolids;
-    const StillSolids::Plan plan = _keepsStill ? still.Decide(SettingOf(camera, viewpoint, destination.size), keepable)
-                                               : StillSolids::Plan::DrawAll;
+    // A solid on which the shadows have changed since this picture was last drawn is not still, whatever it did.
+    const auto shadowsChanged = [&](const Draw& draw) {
+      return _shadows.ChangedOver(draw.bounds, room.shadowsSeen) ? _shadows.Revision() : 0;
+    };
+    const StillSolids::Plan plan =
+        _keepsStill ? still.Decide(SettingOf(camera, viewpoint, destination.size), keepable, shadowsChanged)
+                    : StillSolids::Plan::DrawAll;
+    room.shadowsSeen = _shadows.Revision();
     const auto kept = [&](const Draw& draw) { return plan != StillSolids::Plan::DrawAll && still.Kept(draw); };
     _surfaces.Begin(viewpoint, _light);
     if (plan == StillSolids::Plan::KeepAnew) {
@@ -235,7 +242,6 @@ class Graphics::Pipeline {
   std::vector<const Texture*> _shown;
   std::vector<const Texture*> _shownBefore;
   std::uint64_t _frames = 0;
-  std::uint64_t _shadowDrawings = 0;
 };
 
 Graphics::Graphics(Window& window) : _window(window) {}

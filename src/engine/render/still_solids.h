@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -28,8 +29,10 @@ class StillSolids {
   };
 
   /// `setting` stands for all that every draw depends on: the viewpoint, the light, the air and the picture's size.
-  /// A draw without a renderer, or one that shows what a camera draws, is never kept.
-  Plan Decide(std::uint64_t setting, std::span<const Draw> draws);
+  /// `salt` is added to a draw's fingerprint, for what changes about it that the draw does not tell, such as the
+  /// shadows that fall on it. A draw without a renderer, or one that shows what a camera draws, is never kept.
+  Plan Decide(std::uint64_t setting, std::span<const Draw> draws,
+              const std::function<std::uint64_t(const Draw&)>& salt);
   /// Whether the draw is in the kept picture, as of the latest `Decide`.
   bool Kept(const Draw& draw) const;
   void Forget();

@@ -64,6 +64,7 @@ struct Bounds {
     max = glm::max(max, point);
   }
   Bounds Transformed(const Mat4& matrix) const;
+  bool operator==(const Bounds&) const = default;
 };
 
 struct Ray {

@@ -4,6 +4,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 #include "engine/render/light.h"
 
 namespace ondrevo::gl {
@@ -21,7 +23,7 @@ bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light) {
   if (_list.All().empty() || light.keyColor == Vec3(0)) return false;
   _casters.clear();
   for (const Draw& draw : _list.All()) {
-    _casters.push_back({draw.mesh, *draw.pose, draw.bounds.Center(), draw.cut});
+    _casters.push_back({draw.renderer, draw.mesh, *draw.pose, draw.bounds, draw.cut});
   }
 
   const bool overhead = std::abs(light.towardsKey.y) > 0.999F;
@@ -30,9 +32,12 @@ bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light) {
   const Mat4 viewProjection =
       glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kCasterReach, box.max.z) * view;
 
-  const bool stale = viewProjection != _viewpoint.viewProjection || _casters != _drawnCasters;
+  const bool lightMoved = viewProjection != _viewpoint.viewProjection;
+  const bool stale = lightMoved || _casters != _drawnCasters;
   if (stale) {
     _viewpoint.viewProjection = viewProjection;
+    if (_changes.size() == kChangesKept) _changes.erase(_changes.begin());
+    _changes.push_back(Changed(lightMoved));
     _drawnCasters.swap(_casters);
     Redraw(surfaces, light);
   }
@@ -40,6 +45,55 @@ bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light) {
   light.worldToShadow = Compose(Vec3(0.5F), Quat(1, 0, 0, 0), Vec3(0.5F)) * viewProjection;
   light.shadowPixel = std::max(box.Size().x, box.Size().y) / kSide;
   return stale;
+}
+
+Bounds ShadowMap::Footprint(const Bounds& bounds) const {
+  const Bounds seen = bounds.Transformed(_viewpoint.viewProjection);
+  // A surface looks a little aside, and a little out of itself, into the map.
+  const Vec3 reach(8.0F / kSide, 8.0F / kSide, 0.01F);
+  return {seen.min - reach, seen.max + reach};
+}
+
+ShadowMap::Change ShadowMap::Changed(bool lightMoved) {
+  Change change{.revision = ++_revision};
+  if (lightMoved) return change;
+  change.min = Vec3(kInfinity);
+  change.max = Vec3(-kInfinity);
+  const auto add = [&](const Caster& caster) {
+    const Bounds seen = Footprint(caster.bounds);
+    change.min = glm::min(change.min, seen.min);
+    change.max = glm::max(change.max, seen.max);
+  };
+  // Both lists are in the scene's order, in which a caster that comes or goes leaves the others as they were.
+  auto before = _drawnCasters.begin();
+  for (const Caster& now : _casters) {
+    const auto same = std::find_if(before, _drawnCasters.end(),
+                                   [&now](const Caster& caster) { return caster.renderer == now.renderer; });
+    if (same == _drawnCasters.end()) {
+      add(now);
+      continue;
+    }
+    std::for_each(before, same, add);
+    if (!(*same == now)) {
+      add(*same);
+      add(now);
+    }
+    before = std::next(same);
+  }
+  std::for_each(before, _drawnCasters.end(), add);
+  return change;
+}
+
+bool ShadowMap::ChangedOver(const Bounds& bounds, std::uint64_t since) const {
+  if (since == _revision) return false;
+  if (_changes.empty() || _changes.front().revision > since + 1) return true;
+  // What lies wholly nearer to the light than every caster that changed is lit or shaded as it was.
+  const Bounds seen = Footprint(bounds);
+  return std::ranges::any_of(_changes, [&](const Change& change) {
+    return change.revision > since && seen.max.z >= change.min.z &&
+           glm::all(glm::lessThanEqual(glm::max(Vec2(seen.min), Vec2(change.min)),
+                                       glm::min(Vec2(seen.max), Vec2(change.max))));
+  });
 }
 
 void ShadowMap::Redraw(SurfacePass& surfaces, const StageLight& light) {

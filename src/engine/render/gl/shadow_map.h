@@ -11,23 +11,43 @@ class ShadowMap {
   /// Brings the map up to date and enters it in `light`. Returns whether it had to be redrawn.
   bool Update(Scene& scene, SurfacePass& surfaces, StageLight& light);
 
+  /// How many times the map has been redrawn.
+  std::uint64_t Revision() const { return _revision; }
+  /// Whether the map has changed since that revision where it shades anything within the bounds.
+  bool ChangedOver(const Bounds& bounds, std::uint64_t since) const;
+
  private:
   struct Caster {
+    const Renderer* renderer = nullptr;
     MeshRef mesh;
     Mat4 pose;
-    Vec3 middle;
+    Bounds bounds;
     Cut cut;
 
     bool operator==(const Caster&) const = default;
   };
+  /// Where the map changed in one redraw, in the light's view: across it, and from the nearest of the casters that
+  /// changed away from the light.
+  struct Change {
+    std::uint64_t revision = 0;
+    Vec3 min{-kInfinity};
+    Vec3 max{kInfinity};
+  };
+  static constexpr size_t kChangesKept = 32;
 
   void Redraw(SurfacePass& surfaces, const StageLight& light);
+  /// The bounds in the light's view, widened by as much as a surface looks aside into the map.
+  Bounds Footprint(const Bounds& bounds) const;
+  /// Where the casters that moved, came or went lay before and lie now.
+  Change Changed(bool lightMoved);
 
   Surface _depths{Surface::Kind::DepthOnly};
   DrawList _list;
   Viewpoint _viewpoint;
   std::vector<Caster> _casters;
   std::vector<Caster> _drawnCasters;
+  std::uint64_t _revision = 0;
+  std::vector<Change> _changes;
 };
 
 }  // namespace ondrevo::gl
