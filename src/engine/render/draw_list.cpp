@@ -108,6 +108,17 @@ float DistanceTo(const Bounds& bounds, Vec3 point) {
 
 }  // namespace
 
+Bounds OnPicture(const Bounds& bounds, const Mat4& viewProjection) {
+  Bounds area;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
+    const Vec4 clip = viewProjection * Vec4(point, 1);
+    if (clip.w <= 0) return {Vec3(0), Vec3(1)};
+    area.Add(glm::clamp(Vec3(clip) / clip.w * 0.5F + 0.5F, 0.0F, 1.0F));
+  }
+  return area;
+}
+
 void DrawList::Reset(Scene& scene) {
   _draws.clear();
   _halfSpaces.clear();

@@ -56,6 +56,9 @@ struct Draw {
   float distance = 0;
 };
 
+/// The part of the picture, from 0 to 1, in which the bounds may be seen.
+Bounds OnPicture(const Bounds& bounds, const Mat4& viewProjection);
+
 /// Decides what is drawn and in which order. It knows nothing of the graphics driver.
 class DrawList {
  public:

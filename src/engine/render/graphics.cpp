@@ -100,6 +100,13 @@ class Graphics::Pipeline {
   gl::Uploads uploads;
 
  private:
+  struct FinishedFrom {
+    std::uint64_t keptGeneration = 0;
+    std::uint64_t outlook = 0;
+    bool rowsFromTop = false;
+    bool operator==(const FinishedFrom&) const = default;
+  };
+
   /// The surfaces for pictures of one size.
   struct Workspace {
     gl::Surface raw{gl::Surface::Kind::WithDepth};
@@ -109,6 +116,13 @@ class Graphics::Pipeline {
     bool stillGlows = false;
     /// The shadow map's revision when this picture was last drawn.
     std::uint64_t shadowsSeen = 0;
+    /// Where what was drawn over the kept solids has come, gone or changed, in parts of the picture from 0 to 1.
+    DrawnOver drawnOver;
+    std::vector<Bounds> moved;
+    /// The finished picture, and what it was finished from besides what was drawn over the kept solids.
+    gl::Surface finished;
+    FinishedFrom finishedFrom;
+
     gl::FinishSurfaces finish;
     gl::OutlinePass outlines;
   };
@@ -187,12 +201,17 @@ class Graphics::Pipeline {
   }
 
   void DrawView(const Camera& camera, const gl::Destination& destination, float aspect) {
-    Scene& scene = Scene::Get();
-    const Object& eye = camera.GetObject();
     const Viewpoint viewpoint = ViewpointOf(camera, aspect);
-    _list.GatherVisible(scene, viewpoint);
-
+    _list.GatherVisible(Scene::Get(), viewpoint);
     Workspace& room = WorkspaceFor(destination.size);
+    const StillSolids::Plan plan = DrawRaw(camera, viewpoint, room);
+    const bool glows = _surfaces.Glowed() || (plan != StillSolids::Plan::DrawAll && room.stillGlows);
+    Finish(camera, room, plan != StillSolids::Plan::DrawAll, glows, destination);
+  }
+
+  /// Draws the camera's picture before it is finished, over a copy of the solids that stand still where it can.
+  StillSolids::Plan DrawRaw(const Camera& camera, const Viewpoint& viewpoint, Workspace& room) {
+    const gl::Size size = room.raw.Whole().size;
     const Color background = WithAlpha(camera.background, 0);
     const std::span<const Draw> keepable = _list.Through(DrawList::Solid, DrawList::Sky);
     StillSolids& still = room.stillSolids;
@@ -200,28 +219,62 @@ class Graphics::Pipeline {
     const auto shadowsChanged = [&](const Draw& draw) {
       return _shadows.ChangedOver(draw.bounds, room.shadowsSeen) ? _shadows.Revision() : 0;
     };
-    const StillSolids::Plan plan =
-        _keepsStill ? still.Decide(SettingOf(camera, viewpoint, destination.size), keepable, shadowsChanged)
-                    : StillSolids::Plan::DrawAll;
+    const StillSolids::Plan plan = _keepsStill
+                                       ? still.Decide(SettingOf(camera, viewpoint, size), keepable, shadowsChanged)
+                                       : StillSolids::Plan::DrawAll;
     room.shadowsSeen = _shadows.Revision();
     const auto kept = [&](const Draw& draw) { return plan != StillSolids::Plan::DrawAll && still.Kept(draw); };
     _surfaces.Begin(viewpoint, _light);
     if (plan == StillSolids::Plan::KeepAnew) {
-      Clear(room.still.Resize(destination.size), background);
+      Clear(room.still.Resize(size), background);
       _surfaces.Shade(keepable, kept);
       room.stillGlows = _surfaces.Glowed();
     }
     if (plan == StillSolids::Plan::DrawAll) {
       Clear(room.raw.Whole(), background);
     } else {
-      room.still.CopyInto(room.raw);
+      room.still.CopyInto(room.raw.Whole());
       _counts.keptDraws += int(std::ranges::count_if(keepable, kept));
     }
     _surfaces.Shade(_list.Through(DrawList::SolidOnTop, DrawList::Blended), std::not_fn(kept));
-    room.outlines.Run(scene, _list.All(), viewpoint, _surfaces, room.raw);
+    room.moved.clear();
+    if (plan == StillSolids::Plan::DrawAll) {
+      room.drawnOver.Forget();
+    } else {
+      room.drawnOver.Compare(_list.All(), std::not_fn(kept), shadowsChanged, viewpoint.viewProjection, room.moved);
+    }
+    if (const Bounds outlined = room.outlines.Run(Scene::Get(), _list.All(), viewpoint, _surfaces, room.raw);
+        !outlined.Empty()) {
+      room.moved.push_back(outlined);
+    }
     _surfaces.Shade(_list.Through(DrawList::BlendedOnTop, DrawList::BlendedOnTop));
-    const bool glows = _surfaces.Glowed() || (plan != StillSolids::Plan::DrawAll && room.stillGlows);
-    _finish.Run(eye, room.raw, glows, room.finish, destination);
+    return plan;
+  }
+
+  /// Where the raw picture stands on the same kept solids as in the last frame, only the parts about what was
+  /// drawn over them, then or now, are finished again, into a picture of its own that is then copied.
+  void Finish(const Camera& camera, Workspace& room, bool overKept, bool glows, const gl::Destination& destination) {
+    const gl::Size size = room.raw.Whole().size;
+    const gl::FinishPass::Outlook outlook = _finish.OutlookOf(camera.GetObject(), glows, size);
+    ChangedTiles changed;
+    const Vec2 reach = Vec2(outlook.reach) / Vec2(size);
+    for (const Bounds& area : room.moved) changed.Add(Vec2(area.min) - reach, Vec2(area.max) + reach);
+
+    const FinishedFrom from{room.stillSolids.Generation(), outlook.print, destination.rowsFromTop};
+    if (!overKept || !outlook.local) {
+      room.finishedFrom = {};
+      _finish.Run(camera.GetObject(), room.raw, glows, room.finish, destination);
+      return;
+    }
+    constexpr float kMostWorthRedoing = 0.6F;
+    const bool partly = room.finishedFrom == from && changed.Share() < kMostWorthRedoing;
+    room.finishedFrom = from;
+    const std::vector<glm::ivec4> areas = partly ? changed.Areas(size) : std::vector<glm::ivec4>{};
+    gl::Destination finished = room.finished.Resize(size);
+    // Turned over as the destination wants it, since turning it over while copying would round it otherwise.
+    finished.rowsFromTop = destination.rowsFromTop;
+    if (!partly || !areas.empty()) _finish.Run(camera.GetObject(), room.raw, glows, room.finish, finished, areas);
+    room.finished.CopyInto(destination);
   }
 
   DrawCounts& _counts;

@@ -1,6 +1,7 @@
 #include "engine/render/still_solids.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/light.h"
 
@@ -73,15 +74,77 @@ StillSolids::Plan StillSolids::Decide(std::uint64_t setting, std::span<const Dra
   }
   if (_kept.empty()) return Plan::DrawAll;
   _keptSetting = setting;
+  ++_generation;
   return Plan::KeepAnew;
 }
 
 bool StillSolids::Kept(const Draw& draw) const { return draw.renderer && Find(_kept, draw.renderer); }
 
+void DrawnOver::Compare(std::span<const Draw> draws, const std::function<bool(const Draw&)>& over,
+                        const std::function<std::uint64_t(const Draw&)>& salt, const Mat4& viewProjection,
+                        std::vector<Bounds>& changed) {
+  _now.clear();
+  for (const Draw& draw : draws) {
+    if (!over(draw)) continue;
+    const Bounds area = OnPicture(draw.bounds, viewProjection);
+    // What a camera draws, and particles, change without telling.
+    const TextureRef texture = draw.material->GetTexture();
+    if (!draw.renderer || (texture && texture->drawnByCamera)) {
+      changed.push_back(area);
+      continue;
+    }
+    _now.push_back({draw.renderer, StillSolids::FingerprintOf(draw) ^ salt(draw), area});
+  }
+  std::ranges::sort(_now, {}, &Seen::renderer);
+  auto before = _before.begin();
+  for (const Seen& now : _now) {
+    for (; before != _before.end() && before->renderer < now.renderer; ++before) changed.push_back(before->area);
+    if (before != _before.end() && before->renderer == now.renderer) {
+      if (before->print != now.print || !(before->area == now.area)) {
+        changed.push_back(before->area);
+        changed.push_back(now.area);
+      }
+      ++before;
+    } else {
+      changed.push_back(now.area);
+    }
+  }
+  for (; before != _before.end(); ++before) changed.push_back(before->area);
+  _before.swap(_now);
+}
+
 void StillSolids::Forget() {
   _tracks.clear();
   _kept.clear();
   _setting = _keptSetting = 0;
+}
+
+void ChangedTiles::Add(Vec2 low, Vec2 high) {
+  const glm::ivec2 grid(kAcross, kDown);
+  const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low * Vec2(grid))), glm::ivec2(0), grid - 1);
+  const glm::ivec2 last = glm::clamp(glm::ivec2(glm::floor(high * Vec2(grid))), glm::ivec2(0), grid - 1);
+  if (high.x < 0 || high.y < 0 || low.x > 1 || low.y > 1) return;
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) _tiles.set(size_t(y * kAcross + x));
+  }
+}
+
+std::vector<glm::ivec4> ChangedTiles::Areas(glm::ivec2 size) const {
+  // A tile's edges fall on whole pixels, rounded so that the tiles cover the picture without gaps.
+  const auto edge = [](int tile, int tiles, int pixels) { return tile * pixels / tiles; };
+  std::vector<glm::ivec4> areas;
+  for (int y = 0; y < kDown; ++y) {
+    for (int x = 0; x < kAcross; ++x) {
+      if (!_tiles.test(size_t(y * kAcross + x))) continue;
+      int end = x;
+      while (end + 1 < kAcross && _tiles.test(size_t(y * kAcross + end + 1))) ++end;
+      const int left = edge(x, kAcross, size.x);
+      const int bottom = edge(y, kDown, size.y);
+      areas.emplace_back(left, bottom, edge(end + 1, kAcross, size.x) - left, edge(y + 1, kDown, size.y) - bottom);
+      x = end;
+    }
+  }
+  return areas;
 }
 
 }  // namespace ondrevo

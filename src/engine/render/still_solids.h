@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <span>
 #include <vector>
@@ -35,6 +36,8 @@ class StillSolids {
               const std::function<std::uint64_t(const Draw&)>& salt);
   /// Whether the draw is in the kept picture, as of the latest `Decide`.
   bool Kept(const Draw& draw) const;
+  /// Changes whenever the kept picture is drawn anew.
+  std::uint64_t Generation() const { return _generation; }
   void Forget();
 
   /// Changes whenever anything about the draw that shows in its pixels does.
@@ -57,6 +60,50 @@ class StillSolids {
   std::vector<Track> _kept;
   std::uint64_t _setting = 0;
   std::uint64_t _keptSetting = 0;
+  std::uint64_t _generation = 0;
+};
+
+}  // namespace ondrevo
+
+namespace ondrevo {
+
+/// Follows what is drawn over the kept solids from frame to frame, and tells where it has come, gone or changed:
+/// elsewhere, the picture is as it was.
+class DrawnOver {
+ public:
+  /// Compares `draws` (those that `over` takes) with those of the last call, and gives the parts of the picture,
+  /// from 0 to 1, in which they differ. `salt` is as for `StillSolids::Decide`.
+  void Compare(std::span<const Draw> draws, const std::function<bool(const Draw&)>& over,
+               const std::function<std::uint64_t(const Draw&)>& salt, const Mat4& viewProjection,
+               std::vector<Bounds>& changed);
+  void Forget() { _before.clear(); }
+
+ private:
+  struct Seen {
+    const Renderer* renderer = nullptr;
+    std::uint64_t print = 0;
+    Bounds area;
+  };
+  /// Sorted by renderer.
+  std::vector<Seen> _before;
+  std::vector<Seen> _now;
+};
+
+/// Which parts of a picture have changed, on a coarse grid that does not depend on its size.
+class ChangedTiles {
+ public:
+  static constexpr int kAcross = 32;
+  static constexpr int kDown = 18;
+
+  /// From `low` to `high`, in parts of the picture from 0 to 1.
+  void Add(Vec2 low, Vec2 high);
+  /// From 0 (nothing) to 1 (all of it).
+  float Share() const { return float(_tiles.count()) / float(_tiles.size()); }
+  /// The runs of changed tiles along each row, as corner and size in the pixels of a picture of that size.
+  std::vector<glm::ivec4> Areas(glm::ivec2 size) const;
+
+ private:
+  std::bitset<size_t(kAcross) * kDown> _tiles;
 };
 
 }  // namespace ondrevo

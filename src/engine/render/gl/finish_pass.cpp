@@ -1,5 +1,7 @@
 #include "engine/render/gl/finish_pass.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/render/brushwork.h"
 #include "engine/scene/scene.h"
 
@@ -79,6 +81,27 @@ struct FinishPass::Effects {
   }
 };
 
+FinishPass::Outlook FinishPass::OutlookOf(const Object& camera, bool glows, Size size) const {
+  const Effects effects = EffectsOn(camera);
+  const unsigned features = effects.Features(glows);
+  Fingerprint print;
+  print.Add(features).Add(size).Add(effects.brushStrength).Add(effects.brushScale).Add(effects.vignette);
+  print.Add(effects.blur).Add(effects.wash.edgeSize).Add(effects.wash.edgePower);
+  const PostProcessVolume::ColorGrading& grading = effects.grading;
+  print.Add(grading.postExposure).Add(grading.saturation).Add(grading.contrast).Add(grading.colorFilter);
+  for (const Wash::Paper& paper : effects.wash.papers) print.Add(paper.texture.get()).Add(paper.scale).Add(paper.power);
+
+  const float zoom = float(size.y) / kUsualHeight;
+  // The neighbours that tell an edge, the blend along it, and the brush's drag.
+  float reach = std::max(effects.wash.edgeSize, 1.0F) + 3 + effects.brushScale * zoom * effects.brushStrength;
+  if (features & (kGlow | kBlur)) {
+    // The soft picture's widest look, in its own pixels, and the shrinking before it.
+    const float spread = features & kGlow ? kGlowSpread * zoom : kBlurSpread * zoom * effects.blur;
+    reach += (3.6F * spread + 2) * kShrinkage + 2;
+  }
+  return {print.Value(), int(std::ceil(reach)), effects.tube == 0 && effects.dabRadius == 0};
+}
+
 FinishPass::FinishPass(Uploads& uploads)
     : _uploads(uploads),
       _finish("cover", "finish", {"SMOOTH_EDGES", "SMOOTH_FARTHER", "GRAIN", "EDGES", "GLOW", "BLUR", "TUBE"}),
@@ -143,7 +166,7 @@ unsigned FinishPass::Grain(const Effects& effects, Size size, FinishSurfaces& ro
 }
 
 void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, FinishSurfaces& room,
-                     const Destination& destination) {
+                     const Destination& destination, std::span<const glm::ivec4> areas) {
   const Effects effects = EffectsOn(camera);
   const unsigned features = effects.Features(glows);
   const Size size = raw.Whole().size;
@@ -181,7 +204,13 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
   if (features & kGrain) {
     program.Bind("uGrain", grain).Set("uDrag", effects.brushScale * zoom * effects.brushStrength);
   }
-  Cover(destination);
+  if (areas.empty()) return Cover(destination);
+  glEnable(GL_SCISSOR_TEST);
+  for (const glm::ivec4 area : areas) {
+    glScissor(destination.corner.x + area.x, destination.corner.y + area.y, area.z, area.w);
+    Cover(destination);
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void FinishPass::Copy(const Surface& picture, const Destination& destination) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/effects.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/uploads.h"
@@ -37,8 +39,20 @@ class FinishPass {
  public:
   explicit FinishPass(Uploads& uploads);
 
-  /// With the effects that are on `camera`. `glows` tells whether anything in the picture gives off light.
-  void Run(const Object& camera, const Surface& raw, bool glows, FinishSurfaces& room, const Destination& destination);
+  /// What finishing a picture depends on besides the raw picture, and how far a pixel of it reaches.
+  struct Outlook {
+    std::uint64_t print = 0;
+    /// In pixels: where the raw picture has not changed, farther than this from any change, neither has the finish.
+    int reach = 0;
+    /// False if a change anywhere may show everywhere.
+    bool local = true;
+  };
+  Outlook OutlookOf(const Object& camera, bool glows, Size size) const;
+
+  /// With the effects that are on `camera`. `glows` tells whether anything in the picture gives off light. Only
+  /// within `areas` (corner and size, in pixels), if there are any.
+  void Run(const Object& camera, const Surface& raw, bool glows, FinishSurfaces& room, const Destination& destination,
+           std::span<const glm::ivec4> areas = {});
   /// Only scales the picture.
   void Copy(const Surface& picture, const Destination& destination);
 

@@ -10,22 +10,10 @@ namespace {
 /// As a share of the picture's height.
 constexpr float kLineWidth = 3.0F / 720;
 
-/// The part of the picture, from 0 to 1, in which the bounds may be seen.
-Bounds OnPicture(const Bounds& bounds, const Mat4& viewProjection) {
-  Bounds area;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
-    const Vec4 clip = viewProjection * Vec4(point, 1);
-    if (clip.w <= 0) return {Vec3(0), Vec3(1)};
-    area.Add(glm::clamp(Vec3(clip) / clip.w * 0.5F + 0.5F, 0.0F, 1.0F));
-  }
-  return area;
-}
-
 }  // namespace
 
-void OutlinePass::Run(Scene& scene, std::span<const Draw> draws, const Viewpoint& viewpoint, SurfacePass& surfaces,
-                      const Surface& picture) {
+Bounds OutlinePass::Run(Scene& scene, std::span<const Draw> draws, const Viewpoint& viewpoint, SurfacePass& surfaces,
+                        const Surface& picture) {
   _outlined.clear();
   for (const Outline* outline : scene.All<Outline>()) {
     if (!outline->IsActiveAndEnabled()) continue;
@@ -37,7 +25,7 @@ void OutlinePass::Run(Scene& scene, std::span<const Draw> draws, const Viewpoint
       }
     }
   }
-  if (_outlined.empty()) return;
+  if (_outlined.empty()) return {};
 
   const Size size = picture.Whole().size;
   _mask.Resize(size, &picture).Bind();
@@ -66,6 +54,8 @@ void OutlinePass::Run(Scene& scene, std::span<const Draw> draws, const Viewpoint
   _trace.Use().Bind("uMask", _mask.TextureId()).Set("uReach", width / Vec2(size));
   Cover(picture.Whole());
   glDisable(GL_SCISSOR_TEST);
+  const Vec2 margin = (width + 3) / Vec2(size);
+  return {area.min - Vec3(margin, 0), area.max + Vec3(margin, 0)};
 }
 
 }  // namespace ondrevo::gl

@@ -8,9 +8,10 @@ namespace ondrevo::gl {
 /// around that, so it is the same for any mesh at any distance.
 class OutlinePass {
  public:
-  /// Outlines those of `draws` that have an `Outline`, on `picture`, which holds their depths.
-  void Run(Scene& scene, std::span<const Draw> draws, const Viewpoint& viewpoint, SurfacePass& surfaces,
-           const Surface& picture);
+  /// Outlines those of `draws` that have an `Outline`, on `picture`, which holds their depths. Returns the part of
+  /// the picture, from 0 to 1, that it drew on.
+  Bounds Run(Scene& scene, std::span<const Draw> draws, const Viewpoint& viewpoint, SurfacePass& surfaces,
+             const Surface& picture);
 
  private:
   ProgramFamily _trace{"cover", "outline"};

@@ -53,21 +53,23 @@ Image Surface::Read() const {
   return image;
 }
 
-void Surface::CopyInto(const Surface& other) const {
+void Surface::CopyInto(const Destination& destination) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.framebuffer);
   const GLbitfield what = GL_COLOR_BUFFER_BIT | (_kind == Kind::WithDepth ? GL_DEPTH_BUFFER_BIT : 0U);
   // The driver may leave out what the masks keep from being written.
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, what, GL_NEAREST);
+  const Size from = destination.corner;
+  const Size to = from + _size;
+  glBlitFramebuffer(0, 0, _size.x, _size.y, from.x, from.y, to.x, to.y, what, GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   // The driver may copy by drawing, and leave its own viewport and depth range behind without saying so. Setting
   // them to what they already are would be ignored, so they are changed and changed back.
   glDepthRangef(0, 0.5F);
   glDepthRangef(0, 1);
   glViewport(0, 0, 1, 1);
-  other.Whole().Bind();
+  destination.Bind();
 }
 
 unsigned NewTexture(bool repeats) {

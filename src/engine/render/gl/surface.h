@@ -33,8 +33,8 @@ class Surface {
   unsigned TextureId() const { return _texture; }
   /// In the driver's order of rows, and opaque.
   Image Read() const;
-  /// Colour and depth both, into another of the same size and kind.
-  void CopyInto(const Surface& other) const;
+  /// Into a destination of the same size, which has to have a depth of the same kind if this has one.
+  void CopyInto(const Destination& destination) const;
 
  private:
   Kind _kind;
