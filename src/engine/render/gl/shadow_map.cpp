@@ -33,6 +33,8 @@ bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light) {
       glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kCasterReach, box.max.z) * view;
 
   const bool lightMoved = viewProjection != _viewpoint.viewProjection;
+  _towardsLight = light.towardsKey;
+  _pixel = std::max(box.Size().x, box.Size().y) / kSide;
   const bool stale = lightMoved || _casters != _drawnCasters;
   if (stale) {
     _viewpoint.viewProjection = viewProjection;
@@ -59,10 +61,13 @@ ShadowMap::Change ShadowMap::Changed(bool lightMoved) {
   if (lightMoved) return change;
   change.min = Vec3(kInfinity);
   change.max = Vec3(-kInfinity);
+  change.world = {};
   const auto add = [&](const Caster& caster) {
     const Bounds seen = Footprint(caster.bounds);
     change.min = glm::min(change.min, seen.min);
     change.max = glm::max(change.max, seen.max);
+    change.world.Add(caster.bounds.min);
+    change.world.Add(caster.bounds.max);
   };
   // Both lists are in the scene's order, in which a caster that comes or goes leaves the others as they were.
   auto before = _drawnCasters.begin();
@@ -87,10 +92,20 @@ ShadowMap::Change ShadowMap::Changed(bool lightMoved) {
 bool ShadowMap::ChangedOver(const Bounds& bounds, std::uint64_t since) const {
   if (since == _revision) return false;
   if (_changes.empty() || _changes.front().revision > since + 1) return true;
-  // What lies wholly nearer to the light than every caster that changed is lit or shaded as it was.
+  // What lies wholly nearer to the light than every caster that changed is lit or shaded as it was, and so is what
+  // lies wholly on the light's side of a level or upright plane that has them all on its other side: above a floor
+  // that turns, for one, when the light comes from above. The margin is for a look that strays a pixel or two.
+  const auto onLightsSide = [&](const Bounds& casters) {
+    const float margin = 4 * _pixel;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (_towardsLight[axis] > 0 && bounds.min[axis] >= casters.max[axis] + margin) return true;
+      if (_towardsLight[axis] < 0 && bounds.max[axis] <= casters.min[axis] - margin) return true;
+    }
+    return false;
+  };
   const Bounds seen = Footprint(bounds);
   return std::ranges::any_of(_changes, [&](const Change& change) {
-    return change.revision > since && seen.max.z >= change.min.z &&
+    return change.revision > since && seen.max.z >= change.min.z && !onLightsSide(change.world) &&
            glm::all(glm::lessThanEqual(glm::max(Vec2(seen.min), Vec2(change.min)),
                                        glm::min(Vec2(seen.max), Vec2(change.max))));
   });

@@ -32,6 +32,8 @@ class ShadowMap {
     std::uint64_t revision = 0;
     Vec3 min{-kInfinity};
     Vec3 max{kInfinity};
+    /// Where those casters lie in the world.
+    Bounds world{Vec3(-kInfinity), Vec3(kInfinity)};
   };
   static constexpr size_t kChangesKept = 32;
 
@@ -48,6 +50,8 @@ class ShadowMap {
   std::vector<Caster> _drawnCasters;
   std::uint64_t _revision = 0;
   std::vector<Change> _changes;
+  Vec3 _towardsLight{0};
+  float _pixel = 0;
 };
 
 }  // namespace ondrevo::gl
