@@ -18,7 +18,8 @@ size_t PixelsApart(const Image& a, const Image& b) {
 constexpr size_t kPixelsAtEqualDepths = 48;
 
 /// Whatever changes in play (a floor turning, a room opening, a photograph flying in, someone moving, the picture's
-/// size), a frame drawn over the kept picture of what stands still is the same as one drawn whole.
+/// size), a frame drawn over the kept picture of what stands still, with shadows redrawn only where their casters
+/// moved, is the same as one drawn whole.
 TEST_F(GameTest, AKeptPictureOfTheStillSolidsNeverShowsWhatHasChanged) {
   StartFrom(&QVGameLoadSaveDebug::CreateCarrieSave);
   Graphics& graphics = Graphics::Get();

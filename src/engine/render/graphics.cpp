@@ -146,7 +146,7 @@ class Graphics::Pipeline {
       _light.towardsKey = -key->GetObject().Forward();
       _light.keyColor = gl::Linear(key->color) * key->intensity;
     }
-    _counts.shadowsRedrawn = _shadows.Update(Scene::Get(), _surfaces, _light);
+    _counts.shadowsRedrawn = _shadows.Update(Scene::Get(), _surfaces, _light, _keepsStill);
   }
 
   /// All that every draw of the view depends on.

@@ -32,8 +32,9 @@ class Graphics : public Service<Graphics> {
   Image Capture(const Camera& camera, int width, int height);
 
   const DrawCounts& Counts() const { return _counts; }
-  /// Whether a picture of the solids that stand still is kept from frame to frame. Without it every frame is drawn
-  /// whole, which looks the same and costs more.
+  /// Whether a picture of the solids that stand still is kept from frame to frame, and the shadow map redrawn only
+  /// where its casters have changed. Without it every frame and every redrawn shadow map is drawn whole, which looks
+  /// the same and costs more.
   bool keepsStillSolids = true;
   /// How many meshes and textures the driver holds for us.
   size_t ResidentCount() const;

@@ -18,7 +18,7 @@ constexpr float kCasterReach = 30;
 
 }  // namespace
 
-bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light) {
+bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light, bool onlyWhatChanged) {
   _list.GatherShadowCasters(scene);
   if (_list.All().empty() || light.keyColor == Vec3(0)) return false;
   _casters.clear();
@@ -32,16 +32,17 @@ bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light) {
   const Mat4 viewProjection =
       glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kCasterReach, box.max.z) * view;
 
-  const bool lightMoved = viewProjection != _viewpoint.viewProjection;
+  const bool whole = viewProjection != _viewpoint.viewProjection || (!onlyWhatChanged && _drawnInParts);
   _towardsLight = light.towardsKey;
   _pixel = std::max(box.Size().x, box.Size().y) / kSide;
-  const bool stale = lightMoved || _casters != _drawnCasters;
+  const bool stale = whole || _casters != _drawnCasters;
   if (stale) {
     _viewpoint.viewProjection = viewProjection;
     if (_changes.size() == kChangesKept) _changes.erase(_changes.begin());
-    _changes.push_back(Changed(lightMoved));
+    _changes.push_back(Changed(whole));
+    _drawnInParts = !whole;
     _drawnCasters.swap(_casters);
-    Redraw(surfaces, light);
+    Redraw(surfaces, light, _changes.back());
   }
   light.shadowTexture = _depths.TextureId();
   light.worldToShadow = Compose(Vec3(0.5F), Quat(1, 0, 0, 0), Vec3(0.5F)) * viewProjection;
@@ -56,9 +57,9 @@ Bounds ShadowMap::Footprint(const Bounds& bounds) const {
   return {seen.min - reach, seen.max + reach};
 }
 
-ShadowMap::Change ShadowMap::Changed(bool lightMoved) {
+ShadowMap::Change ShadowMap::Changed(bool whole) {
   Change change{.revision = ++_revision};
-  if (lightMoved) return change;
+  if (whole) return change;
   change.min = Vec3(kInfinity);
   change.max = Vec3(-kInfinity);
   change.world = {};
@@ -111,13 +112,17 @@ bool ShadowMap::ChangedOver(const Bounds& bounds, std::uint64_t since) const {
   });
 }
 
-void ShadowMap::Redraw(SurfacePass& surfaces, const StageLight& light) {
+void ShadowMap::Redraw(SurfacePass& surfaces, const StageLight& light, const Change& change) {
   _depths.Resize(Size(kSide)).Bind();
+  // Only where something changed is drawn again, and the rim stays clear, so whatever lies outside the map is lit.
+  const auto pixel = [](float at) { return int(std::clamp((at * 0.5F + 0.5F) * kSide, 0.0F, float(kSide))); };
+  const glm::ivec2 low = glm::max(glm::ivec2(pixel(change.min.x), pixel(change.min.y)) - 1, 1);
+  const glm::ivec2 high = glm::min(glm::ivec2(pixel(change.max.x), pixel(change.max.y)) + 2, kSide - 1);
+  if (glm::any(glm::greaterThanEqual(low, high))) return;
+  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+  glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  // The rim stays clear, so whatever lies outside the map is lit.
-  glScissor(1, 1, kSide - 2, kSide - 2);
-  glEnable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5F, 4);

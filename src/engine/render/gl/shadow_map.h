@@ -8,8 +8,9 @@ namespace ondrevo::gl {
 /// has changed.
 class ShadowMap {
  public:
-  /// Brings the map up to date and enters it in `light`. Returns whether it had to be redrawn.
-  bool Update(Scene& scene, SurfacePass& surfaces, StageLight& light);
+  /// Brings the map up to date and enters it in `light`, redrawing `onlyWhatChanged` or else all of it. Returns
+  /// whether it had to be redrawn.
+  bool Update(Scene& scene, SurfacePass& surfaces, StageLight& light, bool onlyWhatChanged);
 
   /// How many times the map has been redrawn.
   std::uint64_t Revision() const { return _revision; }
@@ -37,11 +38,12 @@ class ShadowMap {
   };
   static constexpr size_t kChangesKept = 32;
 
-  void Redraw(SurfacePass& surfaces, const StageLight& light);
+  /// Redraws where the change lies.
+  void Redraw(SurfacePass& surfaces, const StageLight& light, const Change& change);
   /// The bounds in the light's view, widened by as much as a surface looks aside into the map.
   Bounds Footprint(const Bounds& bounds) const;
-  /// Where the casters that moved, came or went lay before and lie now.
-  Change Changed(bool lightMoved);
+  /// Where the casters that moved, came or went lay before and lie now, or everywhere.
+  Change Changed(bool whole);
 
   Surface _depths{Surface::Kind::DepthOnly};
   DrawList _list;
@@ -49,6 +51,8 @@ class ShadowMap {
   std::vector<Caster> _casters;
   std::vector<Caster> _drawnCasters;
   std::uint64_t _revision = 0;
+  /// Whether it was last redrawn only where something changed.
+  bool _drawnInParts = false;
   std::vector<Change> _changes;
   Vec3 _towardsLight{0};
   float _pixel = 0;
