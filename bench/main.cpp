@@ -3,10 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "controls/interaction_manager.h"
 #include "controls/look_inside_controller.h"
@@ -57,6 +59,16 @@ double SecondsOf(const Work& work) {
 /// dearer than the offscreen driver's, so where a window could be opened, that frame is the unit.
 double unit = 0;
 double offscreenUnit = 0;
+/// The empty frames of each repetition so far. The unit is their median, so that a repetition that the machine
+/// disturbed does not set it for all that follow.
+std::vector<double> windowFrames;
+std::vector<double> offscreenFrames;
+
+double MedianOf(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 /// Returns the mean seconds of one run.
 double Measure(benchmark::State& state, const Work& work) {
@@ -133,7 +145,8 @@ void EmptyFrame(benchmark::State& state) {
   Engine engine({.dataDir = folder.Path(), .headless = true});
   for (int i = 0; i < kWarmUpRuns; ++i) engine.Draw();
   unit = offscreenUnit = 0;
-  unit = offscreenUnit = Measure(state, [&engine] { engine.Draw(); });
+  offscreenFrames.push_back(Measure(state, [&engine] { engine.Draw(); }));
+  unit = offscreenUnit = MedianOf(offscreenFrames);
 }
 
 /// The same in a window on a display, which pays for presenting; skipped where there is no display.
@@ -143,7 +156,8 @@ void EmptyWindowFrame(benchmark::State& state) {
   if (!engine.Failure().empty()) return state.SkipWithError(engine.Failure().c_str());
   for (int i = 0; i < kWarmUpRuns; ++i) engine.Draw();
   unit = 0;
-  unit = Measure(state, [&engine] { engine.Draw(); });
+  windowFrames.push_back(Measure(state, [&engine] { engine.Draw(); }));
+  unit = MedianOf(windowFrames);
 }
 
 void TitleRain(benchmark::State& state) {
