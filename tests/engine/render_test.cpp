@@ -193,6 +193,21 @@ TEST_F(Rendering, ShadowsAreKeptUntilACasterMoves) {
   EXPECT_LT(SeenAt({0, 1, -1}).r, SeenAt({0, 1, 1}).r - 0.1F);
 }
 
+/// However the map was redrawn, wholly or where a caster moved.
+TEST_F(Rendering, WhatLiesBeyondTheShadowMapIsLit) {
+  // The map takes in only the card's lower half.
+  Stage().Single<Lighting>().shadowBounds = {{-3, -3, -3}, {1, 3, 0}};
+  Stage().AddObject("Sun", {}, {0, 90, 0}).Add<Light>().kind = Light::Kind::Key;
+  AddCard(Color(0.5F)).material.shading = Shading::Lit;
+  Renderer& caster = AddCard(kRed, {-2, -1, -1}, 1);
+  caster.shadows = Shadows::Only;
+  for (const float z : {-1.0F, -1.5F}) {
+    caster.GetObject().SetPosition({-2, -1, z});
+    EXPECT_LT(SeenAt({0, -1, z}).r, SeenAt({0, 1, -1}).r - 0.1F);
+    EXPECT_THAT(SeenAt({0, 1, 1}), Is(SeenAt({0, 1, -1})));
+  }
+}
+
 TEST_F(Rendering, ALampStaysWithinItsReach) {
   for (const float z : {-1.0F, 1.0F}) AddCard(Color(0.5F), {0, 0, z}, 1).material.shading = Shading::Lit;
   const Color unlit = SeenAt(kForward);

@@ -32,17 +32,18 @@ bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light, b
   const Mat4 viewProjection =
       glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kCasterReach, box.max.z) * view;
 
-  const bool whole = viewProjection != _viewpoint.viewProjection || (!onlyWhatChanged && _drawnInParts);
+  const bool lightMoved = viewProjection != _viewpoint.viewProjection;
+  const bool whole = lightMoved || !onlyWhatChanged;
   _towardsLight = light.towardsKey;
   _pixel = std::max(box.Size().x, box.Size().y) / kSide;
-  const bool stale = whole || _casters != _drawnCasters;
+  const bool stale = lightMoved || _casters != _drawnCasters || (!onlyWhatChanged && _drawnInParts);
   if (stale) {
     _viewpoint.viewProjection = viewProjection;
     if (_changes.size() == kChangesKept) _changes.erase(_changes.begin());
     _changes.push_back(Changed(whole));
     _drawnInParts = !whole;
     _drawnCasters.swap(_casters);
-    Redraw(surfaces, light, _changes.back());
+    Redraw(surfaces, light, whole ? nullptr : &_changes.back());
   }
   light.shadowTexture = _depths.TextureId();
   light.worldToShadow = Compose(Vec3(0.5F), Quat(1, 0, 0, 0), Vec3(0.5F)) * viewProjection;
@@ -112,17 +113,24 @@ bool ShadowMap::ChangedOver(const Bounds& bounds, std::uint64_t since) const {
   });
 }
 
-void ShadowMap::Redraw(SurfacePass& surfaces, const StageLight& light, const Change& change) {
+void ShadowMap::Redraw(SurfacePass& surfaces, const StageLight& light, const Change* only) {
   _depths.Resize(Size(kSide)).Bind();
-  // Only where something changed is drawn again, and the rim stays clear, so whatever lies outside the map is lit.
-  const auto pixel = [](float at) { return int(std::clamp((at * 0.5F + 0.5F) * kSide, 0.0F, float(kSide))); };
-  const glm::ivec2 low = glm::max(glm::ivec2(pixel(change.min.x), pixel(change.min.y)) - 1, 1);
-  const glm::ivec2 high = glm::min(glm::ivec2(pixel(change.max.x), pixel(change.max.y)) + 2, kSide - 1);
-  if (glm::any(glm::greaterThanEqual(low, high))) return;
+  glDepthMask(GL_TRUE);
+  // The rim stays clear, so whatever lies outside the map is lit. Only where something changed is drawn again.
+  glm::ivec2 low(1);
+  glm::ivec2 high(kSide - 1);
+  if (only) {
+    const auto pixel = [](float at) { return int(std::clamp((at * 0.5F + 0.5F) * kSide, 0.0F, float(kSide))); };
+    low = glm::max(glm::ivec2(pixel(only->min.x), pixel(only->min.y)) - 1, low);
+    high = glm::min(glm::ivec2(pixel(only->max.x), pixel(only->max.y)) + 2, high);
+    if (glm::any(glm::greaterThanEqual(low, high))) return;
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
   glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
   glEnable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (only) glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5F, 4);

@@ -38,8 +38,8 @@ class ShadowMap {
   };
   static constexpr size_t kChangesKept = 32;
 
-  /// Redraws where the change lies.
-  void Redraw(SurfacePass& surfaces, const StageLight& light, const Change& change);
+  /// Redraws where the change lies, or all of it.
+  void Redraw(SurfacePass& surfaces, const StageLight& light, const Change* only);
   /// The bounds in the light's view, widened by as much as a surface looks aside into the map.
   Bounds Footprint(const Bounds& bounds) const;
   /// Where the casters that moved, came or went lay before and lie now, or everywhere.
