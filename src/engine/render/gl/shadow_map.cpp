@@ -47,7 +47,7 @@ bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light, b
   }
   light.shadowTexture = _depths.TextureId();
   light.worldToShadow = Compose(Vec3(0.5F), Quat(1, 0, 0, 0), Vec3(0.5F)) * viewProjection;
-  light.shadowPixel = std::max(box.Size().x, box.Size().y) / kSide;
+  light.shadowPixel = _pixel;
   return stale;
 }
 
