@@ -6,7 +6,9 @@ precision highp float;
 in vec4 vWorldVivid;
 in vec4 vNormalGlow;
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
 #if defined(SHADOWED) && !defined(BOTH_SIDES)
 in vec3 vShadow;
 #endif

@@ -25,7 +25,9 @@ uniform float uShadowPixel;
 out vec4 vWorldVivid;
 out vec4 vNormalGlow;
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 #if defined(SHADOWED) && !defined(BOTH_SIDES)
 // The light's view is square on, so a place in it can be found at the corners and blended like any other value.
 out vec3 vShadow;
@@ -47,7 +49,9 @@ void main() {
   vWorldVivid = vec4(world, aUvGlowVivid.w);
   vNormalGlow = vec4(normal, aUvGlowVivid.z * uEmission);
   vColor = aColor * uColor;
+#ifdef TEXTURED
   vUv = aUvGlowVivid.xy + uTextureOffset;
+#endif
 #ifdef TIME_SHIFT
   // A vertex's alpha tells wall (1) from trim (0). Windows, which glow, are neither.
   float shade = 1.0 - 0.25 * uGradient.z * (uGradient.x - aPosition.y) * uGradient.y;

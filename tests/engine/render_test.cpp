@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "engine/render/still_solids.h"
 #include "engine/scene/scene.h"
 
 namespace ondrevo {
@@ -191,6 +192,25 @@ TEST_F(Rendering, ShadowsAreKeptUntilACasterMoves) {
 
   caster.GetObject().SetPosition({-2, 1, -1});
   EXPECT_LT(SeenAt({0, 1, -1}).r, SeenAt({0, 1, 1}).r - 0.1F);
+}
+
+/// A solid that is drawn over the kept picture, because the shadows on it change, is finished again where they do,
+/// although it does not move itself. What casts them is not drawn.
+TEST_F(Rendering, AShadowThatMovesOverAStillSolidIsFinishedAgain) {
+  Stage().AddObject("Sun", {}, {0, 90, 0}).Add<Light>().kind = Light::Kind::Key;
+  AddCard(Color(0.5F)).material.shading = Shading::Lit;
+  // Out of the shadow's way, it keeps a kept picture in use.
+  AddCard(kGreen, {-0.1F, -1.5F, 0}, 0.5F);
+  Renderer& caster = AddCard(kRed, {-2, 1, 1}, 1);
+  caster.shadows = Shadows::Only;
+  for (int frame = 0; frame <= StillSolids::kSettleFrames + 2; ++frame) engine.ReadFrame();
+  for (const float z : {-1.0F, 1.0F, -1.0F}) {
+    caster.GetObject().SetPosition({-2, 1, z});
+    const Image frame = engine.ReadFrame();
+    EXPECT_LT(PixelOf(frame, camera->WorldToScreen({0, 1, z})).r,
+              PixelOf(frame, camera->WorldToScreen({0, 1, -z})).r - 0.1F)
+        << "with the caster at z = " << z;
+  }
 }
 
 /// However the map was redrawn, wholly or where a caster moved.

@@ -215,16 +215,18 @@ class Graphics::Pipeline {
     const Color background = WithAlpha(camera.background, 0);
     const std::span<const Draw> keepable = _list.Through(DrawList::Solid, DrawList::Sky);
     StillSolids& still = room.stillSolids;
-    // A solid on which the shadows have changed since this picture was last drawn is not still, whatever it did.
+    _surfaces.Begin(viewpoint, _light);
+    // A solid on which the shadows have changed since this picture was last drawn is not still, whatever it did, and
+    // what is drawn over the kept solids has changed there.
+    const std::uint64_t shadowsSeen = room.shadowsSeen;
+    room.shadowsSeen = _shadows.Revision();
     const auto shadowsChanged = [&](const Draw& draw) {
-      return _shadows.ChangedOver(draw.bounds, room.shadowsSeen) ? _shadows.Revision() : 0;
+      return _surfaces.Shadowed(draw) && _shadows.ChangedOver(draw.bounds, shadowsSeen) ? _shadows.Revision() : 0;
     };
     const StillSolids::Plan plan = _keepsStill
                                        ? still.Decide(SettingOf(camera, viewpoint, size), keepable, shadowsChanged)
                                        : StillSolids::Plan::DrawAll;
-    room.shadowsSeen = _shadows.Revision();
     const auto kept = [&](const Draw& draw) { return plan != StillSolids::Plan::DrawAll && still.Kept(draw); };
-    _surfaces.Begin(viewpoint, _light);
     if (plan == StillSolids::Plan::KeepAnew) {
       Clear(room.still.Resize(size), background);
       _surfaces.Shade(keepable, kept);

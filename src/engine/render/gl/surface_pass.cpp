@@ -149,6 +149,8 @@ unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
   return features;
 }
 
+bool SurfacePass::Shadowed(const Draw& draw) const { return (ShadingFeatures(draw) & kShadowed) != 0; }
+
 void SurfacePass::Shade(std::span<const Draw> draws) {
   Shade(draws, [](const Draw&) { return true; });
 }

@@ -41,6 +41,8 @@ class SurfacePass {
   /// Only the shape, in one colour: for shadows and outlines.
   void Silhouette(const Draw& draw, Color color);
 
+  /// Whether the shadow map shades the draw, as of the latest `Begin`.
+  bool Shadowed(const Draw& draw) const;
   /// Whether anything shaded since `Begin` gives off light.
   bool Glowed() const { return _glowed; }
   /// Whether the graphics driver draws on the processor.
