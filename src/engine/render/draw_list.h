@@ -18,6 +18,8 @@ struct Viewpoint {
   Mat4 viewProjection{1};
   LayerMask layers = kAllLayers;
   LayerMask layersOnTop = 0;
+
+  bool operator==(const Viewpoint&) const = default;
 };
 
 /// What a renderer's half-space and dissolve mask take away from it. A point p is kept where dot(plane, (p, 1)) is not
@@ -70,6 +72,8 @@ class DrawList {
   void GatherShadowCasters(Scene& scene);
 
   std::span<const Draw> All() const { return _draws; }
+  /// Lets go of the draws, and of the meshes that they hold.
+  void Clear() { _draws.clear(); }
   /// The draws of these stages and those between.
   std::span<const Draw> Through(Stage first, Stage last) const;
 

@@ -81,6 +81,8 @@ class Graphics::Pipeline {
       Clear(destination, kBlack);
     }
     _overlayPass.Run(_overlay, Screen::Get().Size(), destination);
+    _screenList.Clear();
+    _screenGathered = nullptr;
     uploads.FreeUnused();
   }
 
@@ -168,8 +170,10 @@ class Graphics::Pipeline {
     _shown.clear();
     for (const OverlayQuad& quad : _overlay) _shown.push_back(quad.texture.get());
     if (!screenCamera) return;
-    _list.GatherVisible(Scene::Get(), ViewpointOf(*screenCamera, Screen::Get().Size().x / Screen::Get().Size().y));
-    for (const Draw& draw : _list.All()) _shown.push_back(draw.material->GetTexture().get());
+    _screenViewpoint = ViewpointOf(*screenCamera, Screen::Get().Size().x / Screen::Get().Size().y);
+    _screenList.GatherVisible(Scene::Get(), _screenViewpoint);
+    _screenGathered = screenCamera;
+    for (const Draw& draw : _screenList.All()) _shown.push_back(draw.material->GetTexture().get());
   }
 
   /// Without a graphics card, a picture within the picture is redrawn every other frame: it is small, and what it
@@ -202,7 +206,13 @@ class Graphics::Pipeline {
 
   void DrawView(const Camera& camera, const gl::Destination& destination, float aspect) {
     const Viewpoint viewpoint = ViewpointOf(camera, aspect);
-    _list.GatherVisible(Scene::Get(), viewpoint);
+    // The screen's view was gathered once already in this frame, to find the textures that it shows.
+    if (&camera == _screenGathered && viewpoint == _screenViewpoint) {
+      std::swap(_list, _screenList);
+      _screenGathered = nullptr;
+    } else {
+      _list.GatherVisible(Scene::Get(), viewpoint);
+    }
     Workspace& room = WorkspaceFor(destination.size);
     const StillSolids::Plan plan = DrawRaw(camera, viewpoint, room);
     const bool glows = _surfaces.Glowed() || (plan != StillSolids::Plan::DrawAll && room.stillGlows);
@@ -293,6 +303,10 @@ class Graphics::Pipeline {
   Lighting _plainAir;
   gl::StageLight _light;
   DrawList _list;
+  DrawList _screenList;
+  Viewpoint _screenViewpoint;
+  /// The camera whose view `_screenList` holds, until it is drawn.
+  const Camera* _screenGathered = nullptr;
   Overlay _overlay;
   std::vector<const Texture*> _shown;
   std::vector<const Texture*> _shownBefore;
