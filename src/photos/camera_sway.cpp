@@ -1,5 +1,7 @@
 #include "photos/camera_sway.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/collider.h"
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
@@ -16,10 +18,40 @@ void QVCameraSway::Update() {
   if (!shouldSway) return;
   const float place = clock::Delta() * mSwaySpeed;
   const Vec2 noise(random::Perlin(0, place), random::Perlin(0, place + kYawNoiseOffset));
-  GetObject().Rotate({(noise - 0.5F) * mBaseSwayAmount, 0});
+  _turn += (noise - 0.5F) * mBaseSwayAmount;
+  Reframe();
   if (++_counter < kFramesEachWay) return;
   _counter = 0;
   mBaseSwayAmount = -mBaseSwayAmount;
+}
+
+void QVCameraSway::ShowOn(Renderer* print) {
+  if (_print) _print->mesh = _photograph;
+  _print = print;
+  _photograph = print ? print->mesh : nullptr;
+  Reframe();
+}
+
+void QVCameraSway::Reframe() {
+  if (!_print || !_photograph) return;
+  Mesh framed = *_photograph;
+  for (Vertex& vertex : framed.vertices) vertex.uv = InLiveView(vertex.uv);
+  _print->mesh = Share(std::move(framed));
+}
+
+Quat QVCameraSway::TurnedRotation() const { return GetObject().LocalRotation() * FromEuler(Vec3(_turn, 0)); }
+
+Vec2 QVCameraSway::InLiveView(Vec2 point) const {
+  const Object& eye = GetObject();
+  const Camera* camera = eye.Get<Camera>();
+  if (!camera) return point;
+  // The turned camera's ray through the point, as the steady one sees it into its target.
+  const Quat turned = eye.Rotation() * FromEuler(Vec3(_turn, 0));
+  const Vec2 reach = Vec2(camera->Aspect(), 1) * std::tan(glm::radians(camera->fieldOfView) / 2);
+  const Vec3 ahead = turned * Vec3(Vec2(point.x * 2 - 1, 1 - point.y * 2) * reach, 1);
+  const Vec4 seen = camera->Projection(1, camera->targetRim) * camera->View() * Vec4(eye.Position() + ahead, 1);
+  const Vec2 fromMiddle = Vec2(seen) / seen.w;
+  return (Vec2(fromMiddle.x, -fromMiddle.y) + 1.0F) * 0.5F;
 }
 
 }  // namespace ondrevo

@@ -101,6 +101,7 @@ void QVPhotoManager::ToggleLiveView(bool on) {
   photoRenderTextureQuad->SetActive(on);
   auto& sway = photoCamera->GetObject().Need<QVCameraSway>();
   sway.shouldSway = on;
+  sway.ShowOn(on ? photoRenderTextureQuad->Get<Renderer>() : nullptr);
   on ? sway.EnableCollisions() : sway.DisableCollisions();
 }
 
@@ -125,7 +126,15 @@ void QVPhotoManager::AnimateQuestionMarkAway(float duration) {
 
 Image QVPhotoManager::CaptureFrom(Camera& camera) {
   camera.aspect = 1;
-  return camera.Capture(kPhotoSize, kPhotoSize);
+  // The live view showed the sway by moving its picture; the photograph is taken with the camera turned.
+  Object& eye = camera.GetObject();
+  const auto* sway = eye.Get<QVCameraSway>();
+  if (!sway) return camera.Capture(kPhotoSize, kPhotoSize);
+  const Quat steady = eye.LocalRotation();
+  eye.SetLocalRotation(sway->TurnedRotation());
+  Image picture = camera.Capture(kPhotoSize, kPhotoSize);
+  eye.SetLocalRotation(steady);
+  return picture;
 }
 
 void QVPhotoManager::TakePhoto() {

@@ -12,6 +12,10 @@ class Tween;
 
 /// The side of a photograph in pixels.
 inline constexpr int kPhotoSize = 512;
+/// The live view is drawn with a rim about the photograph, at the photograph's own scale, so that the camera's
+/// sway only moves it (see `QVCameraSway`).
+inline constexpr int kLiveViewSize = 576;
+inline constexpr float kLiveViewRim = float(kLiveViewSize) / float(kPhotoSize) - 1;
 /// Where a picture rests within its photograph.
 inline constexpr Vec3 kPictureHome{0, 0, -0.01F};
 inline constexpr std::string_view kPhotoLandsSound = "Photo Snap End";

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
 #include "game/game_test.h"
+#include "photos/camera_sway.h"
 #include "photos/photo_book_manager.h"
 #include "photos/photo_catalogue.h"
 #include "photos/photo_finish_animation.h"
@@ -99,6 +100,61 @@ TEST_F(PhotoBookTest, APairIsFoundInTwoStepsAndIsStillThereAfterARestart) {
   Restart();
   ExpectOnlySpread(1);
   EXPECT_TRUE(PictureOf("1-1-0").pixels == taken.pixels);
+}
+
+/// The live view is drawn from the camera as it was placed, with a rim, and its print shows the part of it that the
+/// swaying camera sees; the photograph is taken with the camera turned, and the print showed just that.
+TEST_F(PhotoBookTest, TheLiveViewShowsWhatTheSwayingCameraWillTake) {
+  StartMorning();
+  RevealPair("1-1");
+  Until(State::TakeAPhoto);
+  QVPhotoManager& photo = Photo("1-1-0");
+  Camera& camera = *photo.photoCamera;
+  Object& eye = camera.GetObject();
+  const Quat placed = eye.LocalRotation();
+  Wait(1);
+  const auto& sway = *eye.Get<QVCameraSway>();
+  EXPECT_GT(glm::length(sway.Turn()), 0.3F);
+  EXPECT_EQ(eye.LocalRotation(), placed);
+
+  const Mat4 steady = camera.Projection(1, camera.targetRim) * camera.View();
+  eye.SetLocalRotation(sway.TurnedRotation());
+  const Mat4 fromTaken = glm::inverse(camera.Projection(1) * camera.View());
+  eye.SetLocalRotation(placed);
+  // A point of the photograph, from the top left, and where the steady view into the texture sees it.
+  const auto seen = [&](Vec2 point) {
+    const Vec4 world = fromTaken * Vec4(point.x * 2 - 1, 1 - point.y * 2, 0.9F, 1);
+    const Vec4 inTexture = steady * (world / world.w);
+    return (Vec2(inTexture.x, -inTexture.y) / inTexture.w + 1.0F) / 2.0F;
+  };
+  const Mesh& print = *photo.photoRenderTextureQuad->Get<Renderer>()->mesh;
+  const Vec2 size = Vec2(print.bounds.Size());
+  // Each corner of the print's cells shows the texture where the steady view sees what the photograph has there.
+  for (const Vertex& vertex : print.vertices) {
+    const Vec2 point = Vec2(0.5F) + Vec2(vertex.position.x, -vertex.position.y) / size;
+    EXPECT_LT(glm::distance(vertex.uv, seen(point)) * kLiveViewSize, 0.1F) << point.x << " " << point.y;
+  }
+  EXPECT_GT(glm::distance(seen(Vec2(0.5F)), Vec2(0.5F)) * kLiveViewSize, 4) << "the print should have moved";
+  // Between its corners a cell is laid on straight, which is near enough even in the corner cells.
+  const float cell = 1.0F / 8;
+  for (const Vec2 corner : {Vec2(0), Vec2(1 - cell), Vec2(0, 1 - cell), Vec2(1 - cell, 0)}) {
+    for (const Vec2 diagonal : {Vec2(cell), Vec2(cell, -cell)}) {
+      const Vec2 from = corner + (diagonal.y < 0 ? Vec2(0, cell) : Vec2(0));
+      const Vec2 between = (seen(from) + seen(from + diagonal)) / 2.0F;
+      EXPECT_LT(glm::distance(between, seen(from + diagonal / 2.0F)) * kLiveViewSize, 0.5F);
+    }
+  }
+
+  // The photograph is what the turned camera sees, and the camera stays as it was placed.
+  const Image steadyPicture = camera.Capture(kPhotoSize, kPhotoSize);
+  eye.SetLocalRotation(sway.TurnedRotation());
+  const Image turnedPicture = camera.Capture(kPhotoSize, kPhotoSize);
+  eye.SetLocalRotation(placed);
+  photo.TakePhoto();
+  const Image& taken = PictureOf("1-1-0");
+  EXPECT_TRUE(taken.pixels == turnedPicture.pixels);
+  EXPECT_FALSE(taken.pixels == steadyPicture.pixels);
+  EXPECT_EQ(eye.LocalRotation(), placed);
 }
 
 TEST_F(PhotoBookTest, AFinalRevealWaitsForTheQuestionMarkAndForTheStorysPause) {

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -44,8 +45,9 @@ Mat4 Camera::View() const {
 
 Mat4 Camera::Projection() const { return Projection(Aspect()); }
 
-Mat4 Camera::Projection(float surfaceAspect) const {
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect > 0 ? aspect : surfaceAspect, nearPlane, farPlane);
+Mat4 Camera::Projection(float surfaceAspect, float rim) const {
+  const float height = 2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * (1 + rim));
+  return glm::perspectiveLH_NO(height, aspect > 0 ? aspect : surfaceAspect, nearPlane, farPlane);
 }
 
 Ray Camera::RayThrough(Vec2 screenPoint) const {

@@ -23,12 +23,15 @@ class Camera final : public Component {
   LayerMask layersOnTop = 0;
   Color background = Rgb(0x20242e);
   TextureRef target;
+  /// How much farther it sees into its target on every side, as a share of its own half-width and half-height. A
+  /// target drawn so can be moved under a window the camera's size, to show a small turn without being redrawn.
+  float targetRim = 0;
 
   float Aspect() const;
   Mat4 View() const;
   Mat4 Projection() const;
-  /// For a surface of another shape than its own, which counts only while `aspect` is 0.
-  Mat4 Projection(float surfaceAspect) const;
+  /// For a surface of another shape than its own, which counts only while `aspect` is 0, seeing `rim` farther.
+  Mat4 Projection(float surfaceAspect, float rim = 0) const;
 
   Ray RayThrough(Vec2 screenPoint) const;
   /// The point that is seen at `screenPoint` and lies `depth` ahead of the camera.

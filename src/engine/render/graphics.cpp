@@ -71,7 +71,8 @@ class Graphics::Pipeline {
     ++_frames;
     for (const Camera* camera : Scene::Get().All<Camera>()) {
       if (camera->target && camera->IsActiveAndEnabled() && DueForRedraw(*camera->target)) {
-        DrawView(*camera, uploads.DestinationOf(camera->target));
+        const gl::Destination target = uploads.DestinationOf(camera->target);
+        DrawView(*camera, target, float(target.size.x) / float(target.size.y), camera->targetRim);
       }
     }
     _shownBefore.swap(_shown);
@@ -183,9 +184,9 @@ class Graphics::Pipeline {
     return !_surfaces.InSoftware() || _frames % 2 == 0 || std::ranges::count(_shownBefore, &target) == 0;
   }
 
-  static Viewpoint ViewpointOf(const Camera& camera, float aspect) {
+  static Viewpoint ViewpointOf(const Camera& camera, float aspect, float rim = 0) {
     const Object& eye = camera.GetObject();
-    return {eye.Position(), eye.Rotation(), camera.Projection(aspect) * camera.View(), camera.layers,
+    return {eye.Position(), eye.Rotation(), camera.Projection(aspect, rim) * camera.View(), camera.layers,
             camera.layersOnTop};
   }
 
@@ -204,8 +205,8 @@ class Graphics::Pipeline {
     DrawView(camera, destination, float(destination.size.x) / float(destination.size.y));
   }
 
-  void DrawView(const Camera& camera, const gl::Destination& destination, float aspect) {
-    const Viewpoint viewpoint = ViewpointOf(camera, aspect);
+  void DrawView(const Camera& camera, const gl::Destination& destination, float aspect, float rim = 0) {
+    const Viewpoint viewpoint = ViewpointOf(camera, aspect, rim);
     // The screen's view was gathered once already in this frame, to find the textures that it shows.
     if (&camera == _screenGathered && viewpoint == _screenViewpoint) {
       std::swap(_list, _screenList);

@@ -22,13 +22,23 @@ MeshRef Share(Mesh mesh) {
   return std::make_shared<const Mesh>(std::move(mesh));
 }
 
-MeshRef QuadMesh(Vec2 size) {
+MeshRef QuadMesh(Vec2 size, int cells) {
   Mesh mesh;
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-    mesh.vertices.push_back(
-        {.position = {(uv.x - 0.5F) * size.x, (0.5F - uv.y) * size.y, 0}, .normal = -kForward, .uv = uv});
+  for (int row = 0; row <= cells; ++row) {
+    for (int column = 0; column <= cells; ++column) {
+      const Vec2 uv = Vec2(column, row) / float(cells);
+      mesh.vertices.push_back(
+          {.position = {(uv.x - 0.5F) * size.x, (0.5F - uv.y) * size.y, 0}, .normal = -kForward, .uv = uv});
+    }
   }
-  mesh.indices = {0, 1, 2, 0, 2, 3};
+  const auto corner = [cells](int row, int column) { return std::uint32_t(row * (cells + 1) + column); };
+  for (int row = 0; row < cells; ++row) {
+    for (int column = 0; column < cells; ++column) {
+      const std::uint32_t a = corner(row, column), b = corner(row, column + 1);
+      const std::uint32_t c = corner(row + 1, column + 1), d = corner(row + 1, column);
+      mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+    }
+  }
   return Share(std::move(mesh));
 }
 

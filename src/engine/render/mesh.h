@@ -40,7 +40,8 @@ struct Mesh {
 using MeshRef = std::shared_ptr<const Mesh>;
 
 MeshRef Share(Mesh mesh);
-/// A white rectangle about the origin in the x-y plane, showing a whole texture upright to one who looks along +z.
-MeshRef QuadMesh(Vec2 size = {1, 1});
+/// A white rectangle about the origin in the x-y plane, showing a whole texture upright to one who looks along +z, in
+/// `cells` by `cells` squares of two triangles each, whose corners run along the rows from the top left.
+MeshRef QuadMesh(Vec2 size = {1, 1}, int cells = 1);
 
 }  // namespace ondrevo

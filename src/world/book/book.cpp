@@ -114,8 +114,12 @@ void AddPrint(QVPhotoManager& photo) {
   photo.photoText->lettering = PrintCard;
   photo.photoRenderer = addLayer("Picture", 1, nullptr);
 
-  photo.photoRenderTexture = MakeRenderTexture(kPhotoSize, kPhotoSize);
-  photo.photoRenderTextureQuad = addLayer("Live View", 2, photo.photoRenderTexture).GetObject();
+  photo.photoRenderTexture = MakeRenderTexture(kLiveViewSize, kLiveViewSize);
+  Renderer& liveView = addLayer("Live View", 2, photo.photoRenderTexture);
+  // In cells, so that what it shows of its texture can be bent to what the swaying camera sees.
+  constexpr int kLiveViewCells = 8;
+  liveView.mesh = QuadMesh(Vec2(kPictureSide + kHiddenRim), kLiveViewCells);
+  photo.photoRenderTextureQuad = liveView.GetObject();
   photo.photoRenderTextureQuad->SetActive(false);
 
   Renderer& questionMark = addLayer("Question Mark", 3, QuestionMark());
@@ -132,6 +136,7 @@ Camera& AddPhotoCamera(Object& parent, const std::string& name) {
   object.Add<QVCameraSway>().rigidBodyForCameraCulling = &object.Add<RigidBody>();
   auto& camera = object.Add<Camera>();
   camera.enabled = false;
+  camera.targetRim = kLiveViewRim;
   camera.layers = layers::kWorldOnly;
   camera.aspect = 1;
   return camera;
