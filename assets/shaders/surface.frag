@@ -151,12 +151,16 @@ void main() {
   glow *= 1.0 - haze;
 #endif
 
-  // The plane is crisp about the building, and what lies on it stays in the present; far out, on hills, clouds and
-  // the sky, it fades over a few degrees, so that it shows as a change of air rather than a band.
-  float blur = max((length(world.xz) - 110.0) * 0.22, 0.001);
-  float past = smoothstep(-blur, blur, world.z + uDrain.y * 1000.0 - 0.001);
+  // What is kept to one side is wholly of it. Elsewhere the plane is crisp about the building, and what lies on it
+  // stays in the present; far out, on hills, clouds and the sky, it fades over a few degrees, so that it shows as a
+  // change of air rather than a band.
+  float past = max(uDrain.y, 0.0);
+  if (uDrain.y == 0.0) {
+    float blur = max((length(world.xz) - 110.0) * 0.22, 0.001);
+    past = smoothstep(-blur, blur, world.z - 0.001);
+  }
   // Lamplight keeps a memory of its amber.
-  color = mix(color, Drained(color), past * uDrain.x * (1.0 - max(vWorldVivid.w, 0.3 * glow)));
+  if (uDrain.x * past > 0.0) color = mix(color, Drained(color), past * uDrain.x * (1.0 - max(vWorldVivid.w, 0.3 * glow)));
 
 #if defined(CUT) || defined(SPHERES)
   float edge = saturate(2.0 - 2.0 * inMask / kEdgeWidth) * uEdgeColor.a;
