@@ -49,7 +49,8 @@ Vec2 QVCameraSway::InLiveView(Vec2 point) const {
   const Quat turned = eye.Rotation() * FromEuler(Vec3(_turn, 0));
   const Vec2 reach = Vec2(camera->Aspect(), 1) * std::tan(glm::radians(camera->fieldOfView) / 2);
   const Vec3 ahead = turned * Vec3(Vec2(point.x * 2 - 1, 1 - point.y * 2) * reach, 1);
-  const Vec4 seen = camera->Projection(1, camera->targetRim) * camera->View() * Vec4(eye.Position() + ahead, 1);
+  const Mat4 steady = camera->Projection(camera->Aspect(), camera->targetRim) * camera->View();
+  const Vec4 seen = steady * Vec4(eye.Position() + ahead, 1);
   const Vec2 fromMiddle = Vec2(seen) / seen.w;
   return (Vec2(fromMiddle.x, -fromMiddle.y) + 1.0F) * 0.5F;
 }
