@@ -213,6 +213,25 @@ TEST_F(Rendering, AShadowThatMovesOverAStillSolidIsFinishedAgain) {
   }
 }
 
+/// A solid is kept once it has stood still for so many frames of the game, however often its view is drawn.
+TEST_F(Rendering, ASolidIsKeptAfterTheSameTimeInAViewDrawnLessOften) {
+  Renderer& card = AddCard(kRed);
+  const Mat4 pose(1);
+  const std::array draws{Draw{.renderer = &card, .material = &card.material, .mesh = card.mesh, .pose = &pose}};
+  const auto noSalt = [](const Draw&) { return std::uint64_t(0); };
+  for (const auto& [framesADraw, drawsUntilKept] : {std::pair(1, 9), std::pair(2, 5), std::pair(8, 2)}) {
+    StillSolids still;
+    int decisions = 0;
+    StillSolids::Plan plan = StillSolids::Plan::DrawAll;
+    while (plan == StillSolids::Plan::DrawAll && decisions < 20) {
+      plan = still.Decide(1, draws, noSalt, framesADraw);
+      ++decisions;
+    }
+    EXPECT_EQ(plan, StillSolids::Plan::KeepAnew) << framesADraw;
+    EXPECT_EQ(decisions, drawsUntilKept) << framesADraw;
+  }
+}
+
 /// However the map was redrawn, wholly or where a caster moved.
 TEST_F(Rendering, WhatLiesBeyondTheShadowMapIsLit) {
   // The map takes in only the card's lower half.

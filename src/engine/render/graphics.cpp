@@ -117,8 +117,9 @@ class Graphics::Pipeline {
     gl::Surface still{gl::Surface::Kind::WithDepth};
     StillSolids stillSolids;
     bool stillGlows = false;
-    /// The shadow map's revision when this picture was last drawn.
+    /// The shadow map's revision when this picture was last drawn, and the frame in which it was.
     std::uint64_t shadowsSeen = 0;
+    std::uint64_t decidedAt = 0;
     /// Where what was drawn over the kept solids has come, gone or changed, in parts of the picture from 0 to 1.
     DrawnOver drawnOver;
     std::vector<Bounds> moved;
@@ -234,9 +235,12 @@ class Graphics::Pipeline {
     const auto shadowsChanged = [&](const Draw& draw) {
       return _surfaces.Shadowed(draw) && _shadows.ChangedOver(draw.bounds, shadowsSeen) ? _shadows.Revision() : 0;
     };
-    const StillSolids::Plan plan = _keepsStill
-                                       ? still.Decide(SettingOf(camera, viewpoint, size), keepable, shadowsChanged)
-                                       : StillSolids::Plan::DrawAll;
+    // A solid has to stand still for so many frames of the game, however often this view is drawn.
+    const int frames = int(std::clamp<std::uint64_t>(_frames - room.decidedAt, 1, StillSolids::kSettleFrames));
+    room.decidedAt = _frames;
+    const StillSolids::Plan plan =
+        _keepsStill ? still.Decide(SettingOf(camera, viewpoint, size), keepable, shadowsChanged, frames)
+                    : StillSolids::Plan::DrawAll;
     const auto kept = [&](const Draw& draw) { return plan != StillSolids::Plan::DrawAll && still.Kept(draw); };
     if (plan == StillSolids::Plan::KeepAnew) {
       Clear(room.still.Resize(size), background);

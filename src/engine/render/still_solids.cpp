@@ -50,13 +50,13 @@ size_t StillSolids::TrianglesComeToRest(std::span<const Draw> draws) const {
 }
 
 StillSolids::Plan StillSolids::Decide(std::uint64_t setting, std::span<const Draw> draws,
-                                      const std::function<std::uint64_t(const Draw&)>& salt) {
+                                      const std::function<std::uint64_t(const Draw&)>& salt, int frames) {
   _scratch.clear();
   for (const Draw& draw : draws) {
     if (!Keepable(draw)) continue;
     const std::uint64_t print = FingerprintOf(draw) ^ salt(draw);
     const Track* before = Find(_tracks, draw.renderer);
-    const int still = before && before->print == print ? std::min(before->stillFrames + 1, kSettleFrames) : 0;
+    const int still = before && before->print == print ? std::min(before->stillFrames + frames, kSettleFrames) : 0;
     _scratch.push_back({draw.renderer, print, still});
   }
   std::ranges::sort(_scratch, {}, &Track::renderer);

@@ -32,8 +32,9 @@ class StillSolids {
   /// `setting` stands for all that every draw depends on: the viewpoint, the light, the air and the picture's size.
   /// `salt` is added to a draw's fingerprint, for what changes about it that the draw does not tell, such as the
   /// shadows that fall on it. A draw without a renderer, or one that shows what a camera draws, is never kept.
-  Plan Decide(std::uint64_t setting, std::span<const Draw> draws,
-              const std::function<std::uint64_t(const Draw&)>& salt);
+  /// `frames` is how many frames have gone by since the last decision: a view drawn every other frame counts two.
+  Plan Decide(std::uint64_t setting, std::span<const Draw> draws, const std::function<std::uint64_t(const Draw&)>& salt,
+              int frames = 1);
   /// Whether the draw is in the kept picture, as of the latest `Decide`.
   bool Kept(const Draw& draw) const;
   /// Changes whenever the kept picture is drawn anew.
