@@ -34,23 +34,30 @@ void QVCameraSway::ShowOn(Renderer* print) {
 
 void QVCameraSway::Reframe() {
   if (!_print || !_photograph) return;
+  const Mat4 mapping = PhotographToLiveView();
   Mesh framed = *_photograph;
-  for (Vertex& vertex : framed.vertices) vertex.uv = InLiveView(vertex.uv);
+  for (Vertex& vertex : framed.vertices) vertex.uv = Apply(mapping, vertex.uv);
   _print->mesh = Share(std::move(framed));
 }
 
 Quat QVCameraSway::TurnedRotation() const { return GetObject().LocalRotation() * FromEuler(Vec3(_turn, 0)); }
 
-Vec2 QVCameraSway::InLiveView(Vec2 point) const {
+Vec2 QVCameraSway::InLiveView(Vec2 point) const { return Apply(PhotographToLiveView(), point); }
+
+Mat4 QVCameraSway::PhotographToLiveView() const {
   const Object& eye = GetObject();
   const Camera* camera = eye.Get<Camera>();
-  if (!camera) return point;
-  // The turned camera's ray through the point, as the steady one sees it into its target.
+  if (!camera) return Mat4(0);
+  // A point of the photograph, out along the turned camera's ray through it, as the steady one sees it into its target.
   const Quat turned = eye.Rotation() * FromEuler(Vec3(_turn, 0));
   const Vec2 reach = Vec2(camera->Aspect(), 1) * std::tan(glm::radians(camera->fieldOfView) / 2);
-  const Vec3 ahead = turned * Vec3(Vec2(point.x * 2 - 1, 1 - point.y * 2) * reach, 1);
   const Mat4 steady = camera->Projection(camera->Aspect(), camera->targetRim) * camera->View();
-  const Vec4 seen = steady * Vec4(eye.Position() + ahead, 1);
+  return steady * Compose(eye.Position(), turned, Vec3(reach, 1));
+}
+
+Vec2 QVCameraSway::Apply(const Mat4& mapping, Vec2 point) {
+  const Vec4 seen = mapping * Vec4(point.x * 2 - 1, 1 - point.y * 2, 1, 1);
+  if (seen.w == 0) return point;
   const Vec2 fromMiddle = Vec2(seen) / seen.w;
   return (Vec2(fromMiddle.x, -fromMiddle.y) + 1.0F) * 0.5F;
 }

@@ -39,6 +39,9 @@ class QVCameraSway final : public Component {
   void Update() override;
   void SetCollisions(bool on);
   void Reframe();
+  /// From a point of the photograph, as -1 to 1 up and across, to the live view's target as the steady camera draws it.
+  Mat4 PhotographToLiveView() const;
+  static Vec2 Apply(const Mat4& mapping, Vec2 point);
 
   Renderer* _print = nullptr;
   MeshRef _photograph;
