@@ -213,6 +213,35 @@ TEST_F(Rendering, AShadowThatMovesOverAStillSolidIsFinishedAgain) {
   }
 }
 
+/// A glowing solid that moves over the kept picture takes its halo along, where only the parts about it are
+/// softened and finished again.
+TEST_F(Rendering, AGlowMovesWithItsSolidOverTheKeptPicture) {
+  AddCard(Color(0.2F));
+  Renderer& lamp = AddCard(Color(1), {-1, 0, 1.5F}, 0.5F);
+  Mesh bulb = *lamp.mesh;
+  for (Vertex& vertex : bulb.vertices) vertex.glow = 1;
+  lamp.mesh = Share(std::move(bulb));
+  lamp.material.SetKeyword("_EMISSION", true);
+  for (int frame = 0; frame <= StillSolids::kSettleFrames + 2; ++frame) engine.ReadFrame();
+  Graphics& graphics = Graphics::Get();
+  for (const float z : {-1.5F, 1.5F, 0.0F}) {
+    // The frame before the move is finished whole over the kept picture, so the next is finished only in part.
+    engine.ReadFrame();
+    lamp.GetObject().SetPosition({-1, 0, z});
+    const Image partly = engine.ReadFrame();
+    graphics.keepsStillSolids = false;
+    const Image whole = engine.ReadFrame();
+    graphics.keepsStillSolids = true;
+    int apart = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i)
+      apart += std::abs(int(partly.pixels[i]) - int(whole.pixels[i])) > 2;
+    EXPECT_EQ(apart, 0) << "with the lamp at z = " << z;
+    // The halo reaches the dark card just beside the lamp.
+    const Vec2 beside = Vec2(camera->WorldToScreen({-1, 0.25F, z})) + Vec2(0, 2);
+    EXPECT_GT(PixelOf(whole, beside).r, 0.25F) << "with the lamp at z = " << z;
+  }
+}
+
 /// A solid is kept once it has stood still for so many frames of the game, however often its view is drawn.
 TEST_F(Rendering, ASolidIsKeptAfterTheSameTimeInAViewDrawnLessOften) {
   Renderer& card = AddCard(kRed);

@@ -41,6 +41,30 @@ Vec4 Lay(const Texture& sheet, Vec2 canvas) {
   return {canvas / size, size};
 }
 
+/// Runs the current program over the destination, or only within the areas (corner and size, in pixels) if any.
+void CoverWithin(const Destination& destination, std::span<const glm::ivec4> areas) {
+  if (areas.empty()) return Cover(destination);
+  glEnable(GL_SCISSOR_TEST);
+  for (const glm::ivec4 area : areas) {
+    glScissor(destination.corner.x + area.x, destination.corner.y + area.y, area.z, area.w);
+    Cover(destination);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+/// The areas of the shrunk picture that a finish of those areas of the sharp one reads, with the pixel around them
+/// that a blended look takes in too.
+std::vector<glm::ivec4> Shrunk(std::span<const glm::ivec4> areas, Size small) {
+  std::vector<glm::ivec4> shrunk;
+  for (const glm::ivec4 area : areas) {
+    const Size low = glm::max(glm::ivec2(area) / kShrinkage - 1, 0);
+    const Size high =
+        glm::min((glm::ivec2(area) + glm::ivec2(area.z, area.w) + kShrinkage - 1) / kShrinkage + 1, small);
+    if (glm::all(glm::lessThan(low, high))) shrunk.emplace_back(low, high - low);
+  }
+  return shrunk;
+}
+
 }  // namespace
 
 struct FinishPass::Effects {
@@ -124,17 +148,23 @@ FinishPass::Effects FinishPass::EffectsOn(const Object& camera) {
   return effects;
 }
 
-unsigned FinishPass::Soften(unsigned picture, Size size, bool onlyGlow, float spread, FinishSurfaces& room) {
-  auto& [first, second] = room.soft;
-  const Size small = first.Resize(size / kShrinkage).size;
-  second.Resize(small);
+unsigned FinishPass::Soften(unsigned picture, Size size, bool onlyGlow, float spread, FinishSurfaces& room,
+                            std::span<const glm::ivec4> areas) {
+  auto& [shrunk, across, soft] = room.soft;
+  const Size small = shrunk.Resize(size / kShrinkage).size;
+  across.Resize(small);
+  soft.Resize(small);
+  // Outside the areas nothing has changed, so neither has any of the three: each blur reaches no farther than the
+  // areas' margin does.
+  const std::vector<glm::ivec4> within = Shrunk(areas, small);
+  if (!areas.empty() && within.empty()) return soft.TextureId();
   _soften.Use(kShrink | (onlyGlow ? kOnlyGlow : 0U)).Bind("uPicture", picture).Set("uStep", 1.0F / Vec2(size));
-  Cover(first.Whole());
-  _soften.Use().Bind("uPicture", first.TextureId()).Set("uStep", Vec2(spread / float(small.x), 0));
-  Cover(second.Whole());
-  _soften.Use().Bind("uPicture", second.TextureId()).Set("uStep", Vec2(0, spread / float(small.y)));
-  Cover(first.Whole());
-  return first.TextureId();
+  CoverWithin(shrunk.Whole(), within);
+  _soften.Use().Bind("uPicture", shrunk.TextureId()).Set("uStep", Vec2(spread / float(small.x), 0));
+  CoverWithin(across.Whole(), within);
+  _soften.Use().Bind("uPicture", across.TextureId()).Set("uStep", Vec2(0, spread / float(small.y)));
+  CoverWithin(soft.Whole(), within);
+  return soft.TextureId();
 }
 
 unsigned FinishPass::Grain(const Effects& effects, Size size, FinishSurfaces& room) {
@@ -177,8 +207,8 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
   unsigned picture = raw.TextureId();
   const unsigned grain = features & kGrain ? Grain(effects, size, room) : 0;
   unsigned soft = 0;
-  if (features & kGlow) soft = Soften(picture, size, true, kGlowSpread * zoom, room);
-  if (features & kBlur) soft = Soften(picture, size, false, kBlurSpread * zoom * effects.blur, room);
+  if (features & kGlow) soft = Soften(picture, size, true, kGlowSpread * zoom, room, areas);
+  if (features & kBlur) soft = Soften(picture, size, false, kBlurSpread * zoom * effects.blur, room, areas);
   if (effects.dabRadius > 0) {
     const Destination dabbed = room.dabbed.Resize(size);
     _dabs.Use().Bind("uPicture", picture).Set("uReach", pixel * effects.dabRadius * zoom);
@@ -204,13 +234,7 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
   if (features & kGrain) {
     program.Bind("uGrain", grain).Set("uDrag", effects.brushScale * zoom * effects.brushStrength);
   }
-  if (areas.empty()) return Cover(destination);
-  glEnable(GL_SCISSOR_TEST);
-  for (const glm::ivec4 area : areas) {
-    glScissor(destination.corner.x + area.x, destination.corner.y + area.y, area.z, area.w);
-    Cover(destination);
-  }
-  glDisable(GL_SCISSOR_TEST);
+  CoverWithin(destination, areas);
 }
 
 void FinishPass::Copy(const Surface& picture, const Destination& destination) {

@@ -27,7 +27,9 @@ struct GrainLay {
 /// Room for the steps of finishing one picture.
 struct FinishSurfaces {
   Surface dabbed;
-  std::array<Surface, 2> soft;
+  /// The picture shrunk, then blurred across, then down. Each is kept, so that only the parts about a change need
+  /// drawing again.
+  std::array<Surface, 3> soft;
   /// Drawn again only when its lay changes.
   Surface grain;
   GrainLay grainLay;
@@ -60,7 +62,8 @@ class FinishPass {
   struct Effects;
 
   static Effects EffectsOn(const Object& camera);
-  unsigned Soften(unsigned picture, Size size, bool onlyGlow, float spread, FinishSurfaces& room);
+  unsigned Soften(unsigned picture, Size size, bool onlyGlow, float spread, FinishSurfaces& room,
+                  std::span<const glm::ivec4> areas);
   /// The brush and paper's texture for a picture of that size.
   unsigned Grain(const Effects& effects, Size size, FinishSurfaces& room);
 
