@@ -277,14 +277,16 @@ class Graphics::Pipeline {
     const Vec2 reach = Vec2(outlook.reach) / Vec2(size);
     for (const Bounds& area : room.moved) changed.Add(Vec2(area.min) - reach, Vec2(area.max) + reach);
 
-    const FinishedFrom from{room.stillSolids.Generation(), outlook.print, destination.rowsFromTop};
-    if (!overKept || !outlook.local) {
+    // Where most of the picture changes, it is finished straight into the destination: keeping it would save
+    // nothing in the next frame unless that changes little, and copying it costs in every one.
+    constexpr float kMostWorthRedoing = 0.6F;
+    if (!overKept || !outlook.local || changed.Share() >= kMostWorthRedoing) {
       room.finishedFrom = {};
       _finish.Run(camera.GetObject(), room.raw, glows, room.finish, destination);
       return;
     }
-    constexpr float kMostWorthRedoing = 0.6F;
-    const bool partly = room.finishedFrom == from && changed.Share() < kMostWorthRedoing;
+    const FinishedFrom from{room.stillSolids.Generation(), outlook.print, destination.rowsFromTop};
+    const bool partly = room.finishedFrom == from;
     room.finishedFrom = from;
     const std::vector<glm::ivec4> areas = partly ? changed.Areas(size) : std::vector<glm::ivec4>{};
     gl::Destination finished = room.finished.Resize(size);
