@@ -213,9 +213,9 @@ TEST_F(Rendering, AShadowThatMovesOverAStillSolidIsFinishedAgain) {
   }
 }
 
-/// A glowing solid that moves over the kept picture takes its halo along, where only the parts about it are
-/// softened and finished again.
-TEST_F(Rendering, AGlowMovesWithItsSolidOverTheKeptPicture) {
+/// A glowing solid that moves over the kept picture takes its halo along, and then its outline, where only the parts
+/// about it are drawn, softened and finished again.
+TEST_F(Rendering, WhatMovesOverTheKeptPictureLeavesNothingBehind) {
   AddCard(Color(0.2F));
   Renderer& lamp = AddCard(Color(1), {-1, 0, 1.5F}, 0.5F);
   Mesh bulb = *lamp.mesh;
@@ -224,21 +224,25 @@ TEST_F(Rendering, AGlowMovesWithItsSolidOverTheKeptPicture) {
   lamp.material.SetKeyword("_EMISSION", true);
   for (int frame = 0; frame <= StillSolids::kSettleFrames + 2; ++frame) engine.ReadFrame();
   Graphics& graphics = Graphics::Get();
-  for (const float z : {-1.5F, 1.5F, 0.0F}) {
-    // The frame before the move is finished whole over the kept picture, so the next is finished only in part.
-    engine.ReadFrame();
-    lamp.GetObject().SetPosition({-1, 0, z});
-    const Image partly = engine.ReadFrame();
-    graphics.keepsStillSolids = false;
-    const Image whole = engine.ReadFrame();
-    graphics.keepsStillSolids = true;
-    int apart = 0;
-    for (size_t i = 0; i < whole.pixels.size(); ++i)
-      apart += std::abs(int(partly.pixels[i]) - int(whole.pixels[i])) > 2;
-    EXPECT_EQ(apart, 0) << "with the lamp at z = " << z;
-    // The halo reaches the dark card just beside the lamp.
-    const Vec2 beside = Vec2(camera->WorldToScreen({-1, 0.25F, z})) + Vec2(0, 2);
-    EXPECT_GT(PixelOf(whole, beside).r, 0.25F) << "with the lamp at z = " << z;
+  for (const bool outlined : {false, true}) {
+    if (outlined) lamp.GetObject().Add<Outline>().color = kGreen;
+    for (const float z : {-1.5F, 1.5F, 0.0F}) {
+      const std::string where = std::string(outlined ? "outlined" : "glowing") + " at z = " + std::to_string(z);
+      // The frame before the move is finished whole over the kept picture, so the next is finished only in part.
+      engine.ReadFrame();
+      lamp.GetObject().SetPosition({-1, 0, z});
+      const Image partly = engine.ReadFrame();
+      graphics.keepsStillSolids = false;
+      const Image whole = engine.ReadFrame();
+      graphics.keepsStillSolids = true;
+      int apart = 0;
+      for (size_t i = 0; i < whole.pixels.size(); ++i)
+        apart += std::abs(int(partly.pixels[i]) - int(whole.pixels[i])) > 2;
+      EXPECT_EQ(apart, 0) << where;
+      // The halo reaches the dark card just beside the lamp.
+      const Vec2 beside = Vec2(camera->WorldToScreen({-1, 0.25F, z})) + Vec2(0, 2);
+      if (!outlined) EXPECT_GT(PixelOf(whole, beside).r, 0.25F) << where;
+    }
   }
 }
 
@@ -258,6 +262,30 @@ TEST_F(Rendering, ASolidIsKeptAfterTheSameTimeInAViewDrawnLessOften) {
     }
     EXPECT_EQ(plan, StillSolids::Plan::KeepAnew) << framesADraw;
     EXPECT_EQ(decisions, drawsUntilKept) << framesADraw;
+  }
+}
+
+/// Each area is a draw of its own, so the rows' runs of tiles are joined where they line up; they still cover
+/// exactly the tiles that changed.
+TEST_F(Rendering, ChangedTilesMakeFewAreasThatCoverThem) {
+  using Tiles = std::vector<std::pair<Vec2, Vec2>>;
+  const Vec2 tile(1.0F / ChangedTiles::kAcross, 1.0F / ChangedTiles::kDown);
+  const std::vector<std::tuple<Tiles, glm::ivec2, std::vector<glm::ivec4>>> cases{
+      // Three across and two up.
+      {{{tile * 0.5F, tile * Vec2(2.5F, 1.5F)}}, {1280, 720}, {{0, 0, 120, 80}}},
+      // An L, and a tile on its own.
+      {{{Vec2(0), tile * Vec2(2.5F, 0.5F)},
+        {tile * Vec2(0, 1.5F), tile * Vec2(0.5F, 2.5F)},
+        {tile * 9.5F, tile * 9.5F}},
+       {1280, 720},
+       {{0, 0, 120, 40}, {0, 40, 40, 80}, {360, 360, 40, 40}}},
+      // Tiles of uneven sizes meet without gaps.
+      {{{Vec2(0), Vec2(1)}}, {1000, 501}, {{0, 0, 1000, 501}}},
+  };
+  for (const auto& [added, size, expected] : cases) {
+    ChangedTiles changed;
+    for (const auto& [low, high] : added) changed.Add(low, high);
+    EXPECT_EQ(changed.Areas(size), expected) << size.x << " by " << size.y;
   }
 }
 

@@ -139,9 +139,19 @@ std::vector<glm::ivec4> ChangedTiles::Areas(glm::ivec2 size) const {
       int end = x;
       while (end + 1 < kAcross && _tiles.test(size_t(y * kAcross + end + 1))) ++end;
       const int left = edge(x, kAcross, size.x);
+      const int width = edge(end + 1, kAcross, size.x) - left;
       const int bottom = edge(y, kDown, size.y);
-      areas.emplace_back(left, bottom, edge(end + 1, kAcross, size.x) - left, edge(y + 1, kDown, size.y) - bottom);
+      const int height = edge(y + 1, kDown, size.y) - bottom;
       x = end;
+      // The same run in the row below grows upwards instead, since each area costs a draw of its own.
+      const auto below = std::ranges::find_if(areas, [&](const glm::ivec4& area) {
+        return area.x == left && area.z == width && area.y + area.w == bottom;
+      });
+      if (below != areas.end()) {
+        below->w += height;
+      } else {
+        areas.emplace_back(left, bottom, width, height);
+      }
     }
   }
   return areas;

@@ -100,7 +100,8 @@ class ChangedTiles {
   void Add(Vec2 low, Vec2 high);
   /// From 0 (nothing) to 1 (all of it).
   float Share() const { return float(_tiles.count()) / float(_tiles.size()); }
-  /// The runs of changed tiles along each row, as corner and size in the pixels of a picture of that size.
+  /// The runs of changed tiles along each row, as corner and size in the pixels of a picture of that size, each
+  /// grown over the rows above it that have the same run.
   std::vector<glm::ivec4> Areas(glm::ivec2 size) const;
 
  private:
