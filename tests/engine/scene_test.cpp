@@ -145,6 +145,32 @@ TEST(Scene, ANewParentKeepsTheWorldPose) {
   EXPECT_NEAR(child.LocalScale().x, 0.5, 1e-6);
 }
 
+/// A floor turned by 45 degrees, 8 by 3 by 8, and a light from above one side; which boxes look through it towards
+/// the light.
+TEST(Scene, ABoxDrawnOutTowardsTheLightMeetsOnlyWhatStandsInItsWay) {
+  const Vec3 towardsLight = glm::normalize(Vec3(-0.77F, 0.53F, -0.34F));
+  const TurnedBox floor = TurnedBox::Of({{-4, 6, -4}, {4, 9, 4}}, Compose(Vec3(0), AboutAxis(kUp, 45), Vec3(1)));
+  const TurnedBox card = TurnedBox::Of({{-1, 0, -1}, {1, 0, 1}}, Compose({0, 5, 0}, Quat(1, 0, 0, 0), Vec3(1)));
+  const std::vector<std::tuple<const char*, Bounds, TurnedBox, Vec3, bool>> cases{
+      {"on the floor above", {{-4, 9.1F, -4}, {4, 12, 4}}, floor, towardsLight, false},
+      {"below, under its far side", {{1, 0, -2}, {4, 3, 2}}, floor, towardsLight, true},
+      {"below, out on the light's side", {{-14, 0, -2}, {-11, 3, 2}}, floor, towardsLight, false},
+      {"beside a corner that it has turned away",
+       {{-5.5F, 6.5F, -5.5F}, {-4.5F, 7, -4.5F}},
+       floor,
+       towardsLight,
+       false},
+      {"within it", {{-1, 7, -1}, {1, 8, 1}}, floor, towardsLight, true},
+      {"just above a flat card", {{-1, 5.05F, -1}, {1, 6, 1}}, card, kUp, false},
+      {"just above a flat card, within its margin", {{-1, 5.05F, -1}, {1, 6, 1}}, card.Grown(0.1F), kUp, true},
+      {"under a flat card, with the light straight above", {{-0.5F, 0, -0.5F}, {0.5F, 1, 0.5F}}, card, kUp, true},
+      {"beside a flat card, with the light straight above", {{1.5F, 0, -0.5F}, {2.5F, 1, 0.5F}}, card, kUp, false},
+  };
+  for (const auto& [where, box, turned, direction, meets] : cases) {
+    EXPECT_EQ(MeetsAlong(box, direction, turned), meets) << where;
+  }
+}
+
 TEST(Scene, UnsetLinksCanBeListed) {
   Scene scene;
   Link<Object> link;

@@ -75,4 +75,59 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
   return {center - reach, center + reach};
 }
 
+TurnedBox TurnedBox::Of(const Bounds& box, const Mat4& matrix) {
+  TurnedBox turned{.middle = Vec3(matrix * Vec4(box.Center(), 1)), .half = box.Size() * 0.5F};
+  int flattened = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const Vec3 edge(matrix[axis]);
+    const float length = glm::length(edge);
+    turned.axes[axis] = length > 0 ? edge / length : Vec3(0);
+    turned.half[axis] *= length;
+    if (length == 0) flattened = axis;
+  }
+  // Squashed flat, it still has a side to grow out of.
+  if (flattened >= 0) {
+    turned.axes[flattened] = glm::cross(turned.axes[(flattened + 1) % 3], turned.axes[(flattened + 2) % 3]);
+  }
+  return turned;
+}
+
+TurnedBox TurnedBox::Grown(float margin) const {
+  TurnedBox grown = *this;
+  grown.half += margin;
+  return grown;
+}
+
+bool MeetsAlong(const Bounds& box, Vec3 direction, const TurnedBox& turned) {
+  const Vec3 middle = box.Center();
+  const Vec3 half = box.Size() * 0.5F;
+  // Two convex shapes are apart if some axis parts what they cover of it. For a box drawn out along a direction and a
+  // turned box, it is enough to try the axes of each, and those across an edge of each.
+  const auto apartAlong = [&](Vec3 axis) {
+    if (glm::dot(axis, axis) < 1e-8F) return false;
+    const float along = glm::dot(direction, axis);
+    const float reach = glm::dot(glm::abs(axis), half);
+    const float low = along < -1e-6F ? -kInfinity : glm::dot(middle, axis) - reach;
+    const float high = along > 1e-6F ? kInfinity : glm::dot(middle, axis) + reach;
+    const float centre = glm::dot(turned.middle, axis);
+    const float spread = glm::dot(glm::abs(glm::transpose(turned.axes) * axis), turned.half);
+    return high < centre - spread || low > centre + spread;
+  };
+  for (int i = 0; i < 3; ++i) {
+    Vec3 own(0);
+    own[i] = 1;
+    const Vec3 edge = turned.axes[i];
+    if (apartAlong(own) || apartAlong(edge) || apartAlong(glm::cross(direction, own)) ||
+        apartAlong(glm::cross(direction, edge))) {
+      return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+      Vec3 other(0);
+      other[j] = 1;
+      if (apartAlong(glm::cross(other, edge))) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace ondrevo

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
@@ -66,6 +67,22 @@ struct Bounds {
   Bounds Transformed(const Mat4& matrix) const;
   bool operator==(const Bounds&) const = default;
 };
+
+/// A box turned as the thing it stands for is: its middle, the directions of its edges, and half of each length.
+struct TurnedBox {
+  Vec3 middle{0};
+  glm::mat3 axes{1};
+  Vec3 half{0};
+
+  /// The box as the matrix places it.
+  static TurnedBox Of(const Bounds& box, const Mat4& matrix);
+  /// The same box, grown by `margin` on every side.
+  TurnedBox Grown(float margin) const;
+  bool operator==(const TurnedBox&) const = default;
+};
+
+/// Whether the box, drawn out along `direction` without end, meets the turned one.
+bool MeetsAlong(const Bounds& box, Vec3 direction, const TurnedBox& turned);
 
 struct Ray {
   Vec3 origin{0};

@@ -179,11 +179,14 @@ Model ShadowCaster(Quarter quarter) {
   // Set in from the real surfaces, so that it does not shade them.
   constexpr float kInset = 0.07F;
   constexpr float kSize = kQuarterSize - kInset;
+  // Low enough under the floor above that what stands on it looks into the map above all of this: it stays lit as
+  // it was while this floor turns.
+  constexpr float kWallTop = kStoreyHeight - 0.14F;
   if (FloorOf(quarter) == kRoofFloor) return {};
   Model caster = BoxBetween({0, kCeilingHeight + 0.02F, 0}, {kSize + 0.2F, kCorniceTop - 0.02F, kSize + 0.2F}, White);
   for (const Face face : kFaces) {
-    caster += ToFace(PiercedWall(quarter, face, kSize, kStoreyHeight - 0.1F, White).TwoSided().At(0, 0, -kInset), face);
-    caster += ToFace(Plate({0, kSize, 0, kStoreyHeight - 0.1F}, -kQuarterSize, White), face);
+    caster += ToFace(PiercedWall(quarter, face, kSize, kWallTop, White).TwoSided().At(0, 0, -kInset), face);
+    caster += ToFace(Plate({0, kSize, 0, kWallTop}, -kQuarterSize, White), face);
   }
   return caster;
 }

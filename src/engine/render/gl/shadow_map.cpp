@@ -23,7 +23,7 @@ bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light, b
   if (_list.All().empty() || light.keyColor == Vec3(0)) return false;
   _casters.clear();
   for (const Draw& draw : _list.All()) {
-    _casters.push_back({draw.renderer, draw.mesh, *draw.pose, draw.bounds, draw.cut});
+    _casters.push_back({draw.renderer, draw.mesh, *draw.pose, draw.bounds, draw.cut, PlaceOf(draw)});
   }
 
   const bool overhead = std::abs(light.towardsKey.y) > 0.999F;
@@ -61,15 +61,14 @@ Bounds ShadowMap::Footprint(const Bounds& bounds) const {
 ShadowMap::Change ShadowMap::Changed(bool whole) {
   Change change{.revision = ++_revision};
   if (whole) return change;
+  change.whole = false;
   change.min = Vec3(kInfinity);
   change.max = Vec3(-kInfinity);
-  change.world = {};
   const auto add = [&](const Caster& caster) {
     const Bounds seen = Footprint(caster.bounds);
     change.min = glm::min(change.min, seen.min);
     change.max = glm::max(change.max, seen.max);
-    change.world.Add(caster.bounds.min);
-    change.world.Add(caster.bounds.max);
+    change.places.push_back(caster.place);
   };
   // Both lists are in the scene's order, in which a caster that comes or goes leaves the others as they were.
   auto before = _drawnCasters.begin();
@@ -94,23 +93,30 @@ ShadowMap::Change ShadowMap::Changed(bool whole) {
 bool ShadowMap::ChangedOver(const Bounds& bounds, std::uint64_t since) const {
   if (since == _revision) return false;
   if (_changes.empty() || _changes.front().revision > since + 1) return true;
-  // What lies wholly nearer to the light than every caster that changed is lit or shaded as it was, and so is what
-  // lies wholly on the light's side of a level or upright plane that has them all on its other side: above a floor
-  // that turns, for one, when the light comes from above. The margin is for a look that strays a pixel or two.
-  const auto onLightsSide = [&](const Bounds& casters) {
-    const float margin = 4 * _pixel;
-    for (int axis = 0; axis < 3; ++axis) {
-      if (_towardsLight[axis] > 0 && bounds.min[axis] >= casters.max[axis] + margin) return true;
-      if (_towardsLight[axis] < 0 && bounds.max[axis] <= casters.min[axis] - margin) return true;
-    }
-    return false;
-  };
+  // What no caster that changed can stand between and the light is lit or shaded as it was: what stands above a
+  // floor that turns, for one, when the light comes from above.
   const Bounds seen = Footprint(bounds);
   return std::ranges::any_of(_changes, [&](const Change& change) {
-    return change.revision > since && seen.max.z >= change.min.z && !onLightsSide(change.world) &&
-           glm::all(glm::lessThanEqual(glm::max(Vec2(seen.min), Vec2(change.min)),
-                                       glm::min(Vec2(seen.max), Vec2(change.max))));
+    if (change.revision <= since || seen.max.z < change.min.z) return false;
+    if (!glm::all(glm::lessThanEqual(glm::max(Vec2(seen.min), Vec2(change.min)),
+                                     glm::min(Vec2(seen.max), Vec2(change.max))))) {
+      return false;
+    }
+    // A surface looks into the map a step and a half out of itself, scattered by less than half a pixel and blended
+    // between the four pixels about that: from within three and a half pixels of where it lies. The map's depths are
+    // pushed away from the light, which only lights more.
+    const float reach = 3.5F * _pixel;
+    return change.whole || std::ranges::any_of(change.places, [&](const TurnedBox& place) {
+             return MeetsAlong(bounds, _towardsLight, place.Grown(reach));
+           });
   });
+}
+
+TurnedBox ShadowMap::PlaceOf(const Draw& draw) {
+  // Jointed vertices follow their joints, not the pose; their bounds are where they are.
+  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
+  if ((jointed && jointed->JointCount() > 0) || draw.mesh->bounds.Empty()) return TurnedBox::Of(draw.bounds, Mat4(1));
+  return TurnedBox::Of(draw.mesh->bounds, *draw.pose);
 }
 
 void ShadowMap::Redraw(SurfacePass& surfaces, const StageLight& light, const Change* only) {

@@ -24,6 +24,8 @@ class ShadowMap {
     Mat4 pose;
     Bounds bounds;
     Cut cut;
+    /// Where it lies, turned as it is. The renderer may be gone by the time this is needed.
+    TurnedBox place;
 
     bool operator==(const Caster&) const = default;
   };
@@ -31,10 +33,11 @@ class ShadowMap {
   /// changed away from the light.
   struct Change {
     std::uint64_t revision = 0;
+    bool whole = true;
     Vec3 min{-kInfinity};
     Vec3 max{kInfinity};
-    /// Where those casters lie in the world.
-    Bounds world{Vec3(-kInfinity), Vec3(kInfinity)};
+    /// Where those casters lie in the world, box by box, or nothing for everywhere.
+    std::vector<TurnedBox> places;
   };
   static constexpr size_t kChangesKept = 32;
 
@@ -42,6 +45,8 @@ class ShadowMap {
   void Redraw(SurfacePass& surfaces, const StageLight& light, const Change* only);
   /// The bounds in the light's view, widened by as much as a surface looks aside into the map.
   Bounds Footprint(const Bounds& bounds) const;
+  /// Where the caster lies, turned as it is.
+  static TurnedBox PlaceOf(const Draw& draw);
   /// Where the casters that moved, came or went lay before and lie now, or everywhere.
   Change Changed(bool whole);
 
