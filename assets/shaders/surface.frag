@@ -111,12 +111,14 @@ vec3 Drained(vec3 color) {
 
 void main() {
   vec3 world = vWorldVivid.xyz;
-#ifdef CUT
+#if defined(CUT) && !defined(CLIP_PLANES)
   if (dot(uHalfSpace, vec4(world, 1.0)) < 0.0) discard;
 #endif
 #if defined(CUT) || defined(SPHERES)
   float inMask = DepthInMask(world);
+#if !defined(CLIP_PLANES) || defined(SPHERES)
   if (inMask < 0.0) discard;
+#endif
 #endif
 
 #ifdef SILHOUETTE

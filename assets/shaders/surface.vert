@@ -1,5 +1,8 @@
 #version 300 es
 // Places a mesh in the world. The features that may be defined are listed in surface_pass.cpp.
+#ifdef CLIP_PLANES
+#extension GL_EXT_clip_cull_distance : require
+#endif
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,6 +23,10 @@ uniform vec4 uTrim;
 uniform vec3 uGradient;  // The mesh's top, one over its height, and how much darker its foot is.
 uniform mat4 uWorldToShadow;
 uniform float uShadowPixel;
+#ifdef CLIP_PLANES
+uniform vec4 uHalfSpace;
+uniform vec4 uMask;
+#endif
 
 // Every value handed on costs time for each triangle, so they are packed.
 out vec4 vWorldVivid;
@@ -64,6 +71,15 @@ void main() {
   vShadow = (uWorldToShadow * vec4(world + normalize(normal) * (uShadowPixel * 1.5), 1.0)).xyz;
 #endif
   gl_Position = uViewProjection * vec4(world, 1.0);
+#ifdef CLIP_PLANES
+  // The cut, made on the triangles instead of the pixels.
+  gl_ClipDistance[0] = dot(uHalfSpace, vec4(world, 1.0));
+#ifdef SPHERES
+  gl_ClipDistance[1] = 1.0;
+#else
+  gl_ClipDistance[1] = dot(uMask, vec4(world, 1.0));
+#endif
+#endif
 #ifdef SKY
   // Behind everything, whatever the size of its dome.
   gl_Position.z = gl_Position.w * 0.999999;

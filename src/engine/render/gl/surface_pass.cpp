@@ -1,6 +1,8 @@
 #include "engine/render/gl/surface_pass.h"
 
 #include <GLES3/gl3.h>
+// After the core, which it builds on.
+#include <GLES2/gl2ext.h>
 #include <algorithm>
 #include <glm/matrix.hpp>
 
@@ -24,6 +26,7 @@ enum Feature : unsigned {
   kSky = 1U << 10,
   kSilhouette = 1U << 11,
   kBothSides = 1U << 12,
+  kClipPlanes = 1U << 13,
 };
 
 constexpr size_t kFewLampCount = 2;
@@ -39,10 +42,15 @@ bool DrawsInSoftware() {
   return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
-unsigned ShapeFeatures(const Draw& draw) {
-  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
-  return (jointed && jointed->JointCount() > 0 ? kJointed : 0U) | (draw.cut != Cut{} ? kCut : 0U) |
-         (draw.material->HasKeyword("_DISSOLVEMASK_SPHERE") ? kSpheres : 0U);
+bool ClipsPlanes() {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    if (std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)))) ==
+        "GL_EXT_clip_cull_distance")
+      return true;
+  }
+  return false;
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {
@@ -103,8 +111,9 @@ SurfacePass::SurfacePass(Uploads& uploads, DrawCounts& counts)
       _counts(counts),
       _programs("surface", "surface",
                 {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 4", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST",
-                 "TIME_SHIFT", "SKY", "SILHOUETTE", "BOTH_SIDES"}),
-      _software(DrawsInSoftware()) {}
+                 "TIME_SHIFT", "SKY", "SILHOUETTE", "BOTH_SIDES", "CLIP_PLANES"}),
+      _software(DrawsInSoftware()),
+      _clipsPlanes(ClipsPlanes()) {}
 
 void SurfacePass::Begin(const Viewpoint& viewpoint, const StageLight& light) {
   _viewpoint = &viewpoint;
@@ -130,6 +139,15 @@ Program& SurfacePass::Use(unsigned features) {
       .Set("uGroundAmbient", Linear(air.groundAmbient))
       .Set("uHazeColor", Vec3(air.hazeColor))
       .Set("uDrainTint", Vec3(air.drainTint));
+}
+
+unsigned SurfacePass::ShapeFeatures(const Draw& draw) const {
+  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
+  // A plane that cuts is better met before the pixels: a shader that may discard has its depths tested only after it
+  // has run, so that it shades even what lies hidden.
+  const unsigned cut = draw.cut != Cut{} ? kCut | (_clipsPlanes ? kClipPlanes : 0U) : 0U;
+  return (jointed && jointed->JointCount() > 0 ? kJointed : 0U) | cut |
+         (draw.material->HasKeyword("_DISSOLVEMASK_SPHERE") ? kSpheres : 0U);
 }
 
 unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
@@ -166,7 +184,9 @@ void SurfacePass::Shade(std::span<const Draw> draws, const std::function<bool(co
 }
 
 void SurfacePass::RehearseCut(const Draw& draw) {
-  if (!_rehearsed.emplace(ShadingFeatures(draw) | kCut, draw.material->blend).second) return;
+  if (!_rehearsed.emplace(ShadingFeatures(draw) | kCut | (_clipsPlanes ? kClipPlanes : 0U), draw.material->blend)
+           .second)
+    return;
   Draw unseen = draw;
   unseen.cut.halfSpace = -Cut::kKeepsAll;
   Shade(unseen);
@@ -229,7 +249,15 @@ void SurfacePass::Submit(Program& program, const Draw& draw, unsigned features) 
   (bothSides ? glDisable : glEnable)(GL_CULL_FACE);
   glDepthRangef(0, draw.onTop ? kDepthsOnTop : 1);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
+  if (features & kClipPlanes) {
+    glEnable(GL_CLIP_DISTANCE0_EXT);
+    glEnable(GL_CLIP_DISTANCE1_EXT);
+  }
   _uploads.DrawMesh(draw.mesh);
+  if (features & kClipPlanes) {
+    glDisable(GL_CLIP_DISTANCE0_EXT);
+    glDisable(GL_CLIP_DISTANCE1_EXT);
+  }
   ++_counts.draws;
   _counts.triangles += draw.mesh->TriangleCount();
   _unflushed += draw.mesh->TriangleCount();

@@ -52,6 +52,7 @@ class SurfacePass {
   void Shade(const Draw& draw);
   /// The first time that a variant is used, also runs the one that cuts, so that it is not compiled mid-gesture.
   void RehearseCut(const Draw& draw);
+  unsigned ShapeFeatures(const Draw& draw) const;
   unsigned ShadingFeatures(const Draw& draw) const;
   Program& Use(unsigned features);
   void Submit(Program& program, const Draw& draw, unsigned features);
@@ -60,6 +61,8 @@ class SurfacePass {
   DrawCounts& _counts;
   ProgramFamily _programs;
   bool _software;
+  /// Whether the driver cuts triangles at planes that a vertex shader gives.
+  bool _clipsPlanes;
   std::set<std::pair<unsigned, Blend>> _rehearsed;
   /// The programs that have been told of this viewpoint and light.
   std::vector<const Program*> _prepared;
