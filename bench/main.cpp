@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <vector>
 
@@ -53,6 +54,13 @@ double SecondsOf(const Work& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The processor time of the calling thread alone, which hands the driver its work.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 /// The seconds that an empty frame took, or 0 if it was left out of this run. Presenting into a real window is
@@ -121,7 +129,9 @@ class Session {
     const double first = SecondsOf(frame);
     for (int i = 1; i < kWarmUpRuns; ++i) frame();
     draws = triangles = kept = 0;
+    const double calling = ThreadSeconds();
     Measure(_state, frame);
+    _state.counters["calling_ms"] = (ThreadSeconds() - calling) * 1000 / double(_state.iterations());
     // Over the measured frames, since a picture within the picture is not drawn in every one.
     _state.counters["first_ms"] = first * 1000;
     _state.counters["draws"] = draws / double(_state.iterations());
