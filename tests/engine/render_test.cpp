@@ -35,6 +35,13 @@ Color PixelOf(const Image& image, Vec2 point) {
   return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0F;
 }
 
+/// How many channels of the two pictures differ by more than rounding.
+int ChannelsApart(const Image& one, const Image& other) {
+  int apart = 0;
+  for (size_t i = 0; i < one.pixels.size(); ++i) apart += std::abs(int(one.pixels[i]) - int(other.pixels[i])) > 2;
+  return apart;
+}
+
 class Quads final : public OverlaySource {
  public:
   void AddQuads(Overlay& overlay) override { overlay.insert(overlay.end(), quads.begin(), quads.end()); }
@@ -235,15 +242,42 @@ TEST_F(Rendering, WhatMovesOverTheKeptPictureLeavesNothingBehind) {
       graphics.keepsStillSolids = false;
       const Image whole = engine.ReadFrame();
       graphics.keepsStillSolids = true;
-      int apart = 0;
-      for (size_t i = 0; i < whole.pixels.size(); ++i)
-        apart += std::abs(int(partly.pixels[i]) - int(whole.pixels[i])) > 2;
-      EXPECT_EQ(apart, 0) << where;
+      EXPECT_EQ(ChannelsApart(partly, whole), 0) << where;
       // The halo reaches the dark card just beside the lamp.
       const Vec2 beside = Vec2(camera->WorldToScreen({-1, 0.25F, z})) + Vec2(0, 2);
-      if (!outlined) EXPECT_GT(PixelOf(whole, beside).r, 0.25F) << where;
+      if (!outlined) {
+        EXPECT_GT(PixelOf(whole, beside).r, 0.25F) << where;
+      }
     }
   }
+}
+
+/// Where most of the picture changes only in every other frame (clouds that move at half the rate), finishing the
+/// whole straight into place in those frames would have each frame after finish the whole again as well.
+TEST_F(Rendering, APictureThatMostlyChangesInEveryOtherFrameIsStillFinishedInParts) {
+  AddCard(Color(0.2F));
+  Renderer& wide = AddCard(Color(0.6F), {-1, 0, 0}, 9);
+  Renderer& small = AddCard(kRed, {-2, 3, 3}, 0.5F);
+  Graphics& graphics = Graphics::Get();
+  const auto step = [&](int frame) {
+    small.GetObject().SetPosition({-2, 3, 3 - 0.05F * float(frame % 4)});
+    if (frame % 2 == 0) wide.GetObject().SetPosition({-1, 0.01F * float(frame % 8), 0});
+    return engine.ReadFrame();
+  };
+  int frame = 0;
+  for (; frame <= StillSolids::kSettleFrames + 4; ++frame) step(frame);
+  ASSERT_GT(graphics.Counts().keptDraws, 0);
+  int whole = 0;
+  for (const int last = frame + 8; frame < last; ++frame) {
+    step(frame);
+    whole += graphics.Counts().finishedWhole;
+  }
+  EXPECT_LE(whole, 1);
+  const Image partly = step(frame);
+  graphics.keepsStillSolids = false;
+  const Image redrawn = engine.ReadFrame();
+  graphics.keepsStillSolids = true;
+  EXPECT_EQ(ChannelsApart(partly, redrawn), 0);
 }
 
 /// A solid is kept once it has stood still for so many frames of the game, however often its view is drawn.

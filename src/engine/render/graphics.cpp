@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <list>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -126,6 +127,8 @@ class Graphics::Pipeline {
     /// The finished picture, and what it was finished from besides what was drawn over the kept solids.
     gl::Surface finished;
     FinishedFrom finishedFrom;
+    /// Whether most of the last picture changed.
+    bool mostlyChanged = false;
 
     gl::FinishSurfaces finish;
     gl::OutlinePass outlines;
@@ -277,10 +280,14 @@ class Graphics::Pipeline {
     const Vec2 reach = Vec2(outlook.reach) / Vec2(size);
     for (const Bounds& area : room.moved) changed.Add(Vec2(area.min) - reach, Vec2(area.max) + reach);
 
-    // Where most of the picture changes, it is finished straight into the destination: keeping it would save
-    // nothing in the next frame unless that changes little, and copying it costs in every one.
+    // Where most of the picture changes from frame to frame, it is finished straight into the destination: keeping
+    // it would save nothing in the next frame, and copying it costs in every one. Where most of it changes only now
+    // and then (clouds that move in every other frame), it is kept, or the frame after would finish the whole again.
     constexpr float kMostWorthRedoing = 0.6F;
-    if (!overKept || !outlook.local || changed.Share() >= kMostWorthRedoing) {
+    const bool mostly = !overKept || changed.Share() >= kMostWorthRedoing;
+    const bool mostlyBefore = std::exchange(room.mostlyChanged, mostly);
+    if (!overKept || !outlook.local || (mostly && mostlyBefore)) {
+      ++_counts.finishedWhole;
       room.finishedFrom = {};
       _finish.Run(camera.GetObject(), room.raw, glows, room.finish, destination);
       return;
@@ -289,6 +296,7 @@ class Graphics::Pipeline {
     const bool partly = room.finishedFrom == from;
     room.finishedFrom = from;
     const std::vector<glm::ivec4> areas = partly ? changed.Areas(size) : std::vector<glm::ivec4>{};
+    _counts.finishedWhole += partly ? 0 : 1;
     gl::Destination finished = room.finished.Resize(size);
     // Turned over as the destination wants it, since turning it over while copying would round it otherwise.
     finished.rowsFromTop = destination.rowsFromTop;

@@ -16,6 +16,8 @@ struct DrawCounts {
   size_t triangles = 0;
   /// Of the screen's solids, those drawn into a picture kept for the frames to come, or copied from it.
   int keptDraws = 0;
+  /// Pictures finished whole, rather than only about what changed.
+  int finishedWhole = 0;
   bool shadowsRedrawn = false;
 };
 
