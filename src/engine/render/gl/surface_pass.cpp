@@ -141,12 +141,13 @@ Program& SurfacePass::Use(unsigned features) {
       .Set("uDrainTint", Vec3(air.drainTint));
 }
 
+unsigned SurfacePass::CutFeatures() const { return kCut | (_clipsPlanes ? kClipPlanes : 0U); }
+
 unsigned SurfacePass::ShapeFeatures(const Draw& draw) const {
   const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
   // A plane that cuts is better met before the pixels: a shader that may discard has its depths tested only after it
   // has run, so that it shades even what lies hidden.
-  const unsigned cut = draw.cut != Cut{} ? kCut | (_clipsPlanes ? kClipPlanes : 0U) : 0U;
-  return (jointed && jointed->JointCount() > 0 ? kJointed : 0U) | cut |
+  return (jointed && jointed->JointCount() > 0 ? kJointed : 0U) | (draw.cut != Cut{} ? CutFeatures() : 0U) |
          (draw.material->HasKeyword("_DISSOLVEMASK_SPHERE") ? kSpheres : 0U);
 }
 
@@ -184,9 +185,7 @@ void SurfacePass::Shade(std::span<const Draw> draws, const std::function<bool(co
 }
 
 void SurfacePass::RehearseCut(const Draw& draw) {
-  if (!_rehearsed.emplace(ShadingFeatures(draw) | kCut | (_clipsPlanes ? kClipPlanes : 0U), draw.material->blend)
-           .second)
-    return;
+  if (!_rehearsed.emplace(ShadingFeatures(draw) | CutFeatures(), draw.material->blend).second) return;
   Draw unseen = draw;
   unseen.cut.halfSpace = -Cut::kKeepsAll;
   Shade(unseen);

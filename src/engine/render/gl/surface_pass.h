@@ -52,6 +52,8 @@ class SurfacePass {
   void Shade(const Draw& draw);
   /// The first time that a variant is used, also runs the one that cuts, so that it is not compiled mid-gesture.
   void RehearseCut(const Draw& draw);
+  /// What a draw that is cut adds to its variant.
+  unsigned CutFeatures() const;
   unsigned ShapeFeatures(const Draw& draw) const;
   unsigned ShadingFeatures(const Draw& draw) const;
   Program& Use(unsigned features);
