@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <GLES3/gl3.h>
+#include <array>
 #include <list>
 #include <utility>
 #ifdef __GLIBC__
@@ -113,7 +114,15 @@ class Graphics::Pipeline {
 
   /// The surfaces for pictures of one size.
   struct Workspace {
-    gl::Surface raw{gl::Surface::Kind::WithDepth};
+    gl::Size size{0};
+    /// Two, so that the next picture can be given its copy of the kept solids while this one is still being
+    /// finished.
+    std::array<gl::Surface, 2> raws{gl::Surface(gl::Surface::Kind::WithDepth),
+                                    gl::Surface(gl::Surface::Kind::WithDepth)};
+    size_t rawNow = 0;
+    /// The generation of the kept solids that the other raw picture holds a copy of, or 0.
+    std::uint64_t nextHolds = 0;
+    gl::Surface& Raw() { return raws[rawNow]; }
     /// The solids that stand still, and whether any of them glows.
     gl::Surface still{gl::Surface::Kind::WithDepth};
     StillSolids stillSolids;
@@ -136,11 +145,13 @@ class Graphics::Pipeline {
   static constexpr size_t kMostWorkspaces = 4;
 
   Workspace& WorkspaceFor(gl::Size size) {
-    auto found = std::ranges::find(_workspaces, size, [](const Workspace& room) { return room.raw.Whole().size; });
+    auto found = std::ranges::find(_workspaces, size, &Workspace::size);
     if (found == _workspaces.end()) {
       if (_workspaces.size() < kMostWorkspaces) _workspaces.emplace_back();
       found = std::prev(_workspaces.end());
-      found->raw.Resize(size);
+      found->size = size;
+      found->Raw().Resize(size);
+      found->nextHolds = 0;
     }
     _workspaces.splice(_workspaces.begin(), _workspaces, found);
     return *found;
@@ -221,12 +232,23 @@ class Graphics::Pipeline {
     Workspace& room = WorkspaceFor(destination.size);
     const StillSolids::Plan plan = DrawRaw(camera, viewpoint, room);
     const bool glows = _surfaces.Glowed() || (plan != StillSolids::Plan::DrawAll && room.stillGlows);
-    Finish(camera, room, plan != StillSolids::Plan::DrawAll, glows, destination);
+    const bool copiesFinished = Finish(camera, room, plan != StillSolids::Plan::DrawAll, glows, destination);
+    if (plan != StillSolids::Plan::DrawAll) ReadyNextRaw(room);
+    if (copiesFinished) room.finished.CopyInto(destination);
+  }
+
+  /// Copying the kept solids is work for this thread alone, and the rasterisers would wait for it at the start of
+  /// the next frame. Done now, it is done while this thread would wait for them.
+  void ReadyNextRaw(Workspace& room) {
+    if (_surfaces.InSoftware()) glFlush();
+    gl::Surface& next = room.raws[1 - room.rawNow];
+    room.still.CopyInto(next.Resize(room.size));
+    room.nextHolds = room.stillSolids.Generation();
   }
 
   /// Draws the camera's picture before it is finished, over a copy of the solids that stand still where it can.
   StillSolids::Plan DrawRaw(const Camera& camera, const Viewpoint& viewpoint, Workspace& room) {
-    const gl::Size size = room.raw.Whole().size;
+    const gl::Size size = room.size;
     const Color background = WithAlpha(camera.background, 0);
     const std::span<const Draw> keepable = _list.Through(DrawList::Solid, DrawList::Sky);
     StillSolids& still = room.stillSolids;
@@ -251,9 +273,16 @@ class Graphics::Pipeline {
       room.stillGlows = _surfaces.Glowed();
     }
     if (plan == StillSolids::Plan::DrawAll) {
-      Clear(room.raw.Whole(), background);
+      Clear(room.Raw().Whole(), background);
+      room.nextHolds = 0;
     } else {
-      room.still.CopyInto(room.raw.Whole());
+      if (room.nextHolds == still.Generation()) {
+        room.rawNow = 1 - room.rawNow;
+        room.Raw().Whole().Bind();
+      } else {
+        room.still.CopyInto(room.Raw().Whole());
+      }
+      room.nextHolds = 0;
       _counts.keptDraws += int(std::ranges::count_if(keepable, kept));
     }
     _surfaces.Shade(_list.Through(DrawList::SolidOnTop, DrawList::Blended), std::not_fn(kept));
@@ -263,7 +292,7 @@ class Graphics::Pipeline {
     } else {
       room.drawnOver.Compare(_list.All(), std::not_fn(kept), shadowsChanged, viewpoint.viewProjection, room.moved);
     }
-    if (const Bounds outlined = room.outlines.Run(Scene::Get(), _list.All(), viewpoint, _surfaces, room.raw);
+    if (const Bounds outlined = room.outlines.Run(Scene::Get(), _list.All(), viewpoint, _surfaces, room.Raw());
         !outlined.Empty()) {
       room.moved.push_back(outlined);
     }
@@ -272,9 +301,10 @@ class Graphics::Pipeline {
   }
 
   /// Where the raw picture stands on the same kept solids as in the last frame, only the parts about what was
-  /// drawn over them, then or now, are finished again, into a picture of its own that is then copied.
-  void Finish(const Camera& camera, Workspace& room, bool overKept, bool glows, const gl::Destination& destination) {
-    const gl::Size size = room.raw.Whole().size;
+  /// drawn over them, then or now, are finished again, into a picture of its own. Returns whether that picture is
+  /// yet to be copied into the destination.
+  bool Finish(const Camera& camera, Workspace& room, bool overKept, bool glows, const gl::Destination& destination) {
+    const gl::Size size = room.size;
     const gl::FinishPass::Outlook outlook = _finish.OutlookOf(camera.GetObject(), glows, size);
     ChangedTiles changed;
     const Vec2 reach = Vec2(outlook.reach) / Vec2(size);
@@ -289,8 +319,8 @@ class Graphics::Pipeline {
     if (!overKept || !outlook.local || (mostly && mostlyBefore)) {
       ++_counts.finishedWhole;
       room.finishedFrom = {};
-      _finish.Run(camera.GetObject(), room.raw, glows, room.finish, destination);
-      return;
+      _finish.Run(camera.GetObject(), room.Raw(), glows, room.finish, destination);
+      return false;
     }
     const FinishedFrom from{room.stillSolids.Generation(), outlook.print, destination.rowsFromTop};
     const bool partly = room.finishedFrom == from;
@@ -300,8 +330,8 @@ class Graphics::Pipeline {
     gl::Destination finished = room.finished.Resize(size);
     // Turned over as the destination wants it, since turning it over while copying would round it otherwise.
     finished.rowsFromTop = destination.rowsFromTop;
-    if (!partly || !areas.empty()) _finish.Run(camera.GetObject(), room.raw, glows, room.finish, finished, areas);
-    room.finished.CopyInto(destination);
+    if (!partly || !areas.empty()) _finish.Run(camera.GetObject(), room.Raw(), glows, room.finish, finished, areas);
+    return true;
   }
 
   DrawCounts& _counts;

@@ -142,7 +142,14 @@ void ShadowMap::Redraw(SurfacePass& surfaces, const StageLight& light, const Cha
   glPolygonOffset(1.5F, 4);
   SetBlend(Blend::Opaque);
   surfaces.Begin(_viewpoint, light);
-  for (const Draw& draw : _list.All()) surfaces.Silhouette(draw, Color(0));
+  // A caster that lies wholly outside what is drawn again would only be thrown away, after its vertices had cost.
+  const Vec2 from = Vec2(low) / float(kSide) * 2.0F - 1.0F;
+  const Vec2 to = Vec2(high) / float(kSide) * 2.0F - 1.0F;
+  for (const Draw& draw : _list.All()) {
+    const Bounds seen = Footprint(draw.bounds);
+    if (only && !glm::all(glm::lessThanEqual(glm::max(Vec2(seen.min), from), glm::min(Vec2(seen.max), to)))) continue;
+    surfaces.Silhouette(draw, Color(0));
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
 }

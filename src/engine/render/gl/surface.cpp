@@ -17,7 +17,14 @@ Surface::~Surface() {
 
 Destination Surface::Resize(Size size, const Surface* depthOf) {
   size = glm::max(size, 1);
-  if (size == _size) return Whole();
+  const unsigned depth = depthOf ? depthOf->_depth : _depth;
+  if (size == _size && depth == _attachedDepth) return Whole();
+  _attachedDepth = depth;
+  if (size == _size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    return Whole();
+  }
   _size = size;
   if (!_framebuffer) {
     glGenFramebuffers(1, &_framebuffer);
@@ -41,7 +48,8 @@ Destination Surface::Resize(Size size, const Surface* depthOf) {
     glBindRenderbuffer(GL_RENDERBUFFER, _depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
   }
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthOf ? depthOf->_depth : _depth);
+  _attachedDepth = depthOf ? depthOf->_depth : _depth;
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _attachedDepth);
   return Whole();
 }
 

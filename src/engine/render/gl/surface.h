@@ -27,7 +27,8 @@ class Surface {
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
-  /// Makes it this size, losing the picture if it was another. With `depthOf`, it tests against that one's depth.
+  /// Makes it this size, losing the picture if it was another. With `depthOf`, it tests against that one's depth,
+  /// whichever surface was given before.
   Destination Resize(Size size, const Surface* depthOf = nullptr);
   Destination Whole() const { return {_framebuffer, _size}; }
   unsigned TextureId() const { return _texture; }
@@ -42,6 +43,8 @@ class Surface {
   unsigned _framebuffer = 0;
   unsigned _texture = 0;
   unsigned _depth = 0;
+  /// Its own depth, another surface's, or none.
+  unsigned _attachedDepth = 0;
 };
 
 /// Makes a texture that is filtered between its pixels, and leaves it bound.
