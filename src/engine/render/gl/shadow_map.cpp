@@ -16,6 +16,11 @@ constexpr int kSide = 1024;
 /// How far towards the light, beyond the shadowed bounds, a thing still casts into them.
 constexpr float kCasterReach = 30;
 
+/// Whether two rectangles across the light's view share anything.
+bool Overlap(Vec2 lowA, Vec2 highA, Vec2 lowB, Vec2 highB) {
+  return glm::all(glm::lessThanEqual(glm::max(lowA, lowB), glm::min(highA, highB)));
+}
+
 }  // namespace
 
 bool ShadowMap::Update(Scene& scene, SurfacePass& surfaces, StageLight& light, bool onlyWhatChanged) {
@@ -98,10 +103,7 @@ bool ShadowMap::ChangedOver(const Bounds& bounds, std::uint64_t since) const {
   const Bounds seen = Footprint(bounds);
   return std::ranges::any_of(_changes, [&](const Change& change) {
     if (change.revision <= since || seen.max.z < change.min.z) return false;
-    if (!glm::all(glm::lessThanEqual(glm::max(Vec2(seen.min), Vec2(change.min)),
-                                     glm::min(Vec2(seen.max), Vec2(change.max))))) {
-      return false;
-    }
+    if (!Overlap(seen.min, seen.max, change.min, change.max)) return false;
     // A surface looks into the map a step and a half out of itself, scattered by less than half a pixel and blended
     // between the four pixels about that: from within three and a half pixels of where it lies. The map's depths are
     // pushed away from the light, which only lights more.
@@ -147,7 +149,7 @@ void ShadowMap::Redraw(SurfacePass& surfaces, const StageLight& light, const Cha
   const Vec2 to = Vec2(high) / float(kSide) * 2.0F - 1.0F;
   for (const Draw& draw : _list.All()) {
     const Bounds seen = Footprint(draw.bounds);
-    if (only && !glm::all(glm::lessThanEqual(glm::max(Vec2(seen.min), from), glm::min(Vec2(seen.max), to)))) continue;
+    if (only && !Overlap(seen.min, seen.max, from, to)) continue;
     surfaces.Silhouette(draw, Color(0));
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
