@@ -164,6 +164,18 @@ TEST_F(Rendering, ARoomIsLeftOutOnlyWhileItFacesAway) {
   EXPECT_THAT(SeenAt({}), Is(kRed));
 }
 
+TEST_F(Rendering, WhatATurnedRoomHoldsIsLeftOutByItsOwnBox) {
+  Object& room = Stage().AddObject("Room", {}, {0, 30, 0});
+  room.Add<Enclosure>(Bounds{Vec3(-1), Vec3(1)});
+  // Turned 45 degrees in the room, it fits; the box about it in the world, turned back into the room, would not.
+  Stage()
+      .AddObject("Card", {}, {0, 75, 0})
+      .Add<Renderer>(QuadMesh({2.4F, 1.6F}), UnlitMaterial().SetColor("_Color", kRed));
+  EXPECT_THAT(SeenAt({}), Is(kBlack));
+  room.SetLocalEuler({0, 210, 0});
+  EXPECT_THAT(SeenAt({}), Is(kRed));
+}
+
 TEST_F(Rendering, ParticlesAndStreaksFaceTheCamera) {
   struct Rain final : ParticleRenderer {
     Rain() {
@@ -359,6 +371,44 @@ TEST_F(Rendering, AJointCarriesItsVerticesAndAnOutlineFollows) {
   EXPECT_LT(SeenAt(justOutside).g, 0.3F);
   figure.Add<Outline>().color = kGreen;
   EXPECT_GT(SeenAt(justOutside).g, 0.9F);
+}
+
+TEST_F(Rendering, AJointedBodyIsBoundedByWhereItsVerticesAreNow) {
+  Object& room = Stage().AddObject("Room");
+  room.Add<Enclosure>(Bounds{Vec3(-1), Vec3(1)});
+  Object& figure = Stage().AddObject("Figure", {0, 0.7F, 0}, {0, 90, 0});
+  Object& hip = figure.AddChild("Hip");
+  Object& hand = hip.AddChild("Hand", {0, 0.5F, 0});
+  // The top corners are carried half by the hand.
+  Mesh mesh = *QuadMesh({0.2F, 0.2F});
+  for (size_t top : {0U, 1U}) {
+    mesh.vertices[top].joints = {0, 1};
+    mesh.vertices[top].secondJointWeight = 0.5F;
+  }
+  auto& body = figure.Add<JointedRenderer>(Share(mesh), UnlitMaterial().SetColor("_Color", kRed));
+  body.Bind({&hip, &hand});
+
+  hip.SetLocalEuler({0, 0, 30});
+  hand.SetLocalPosition({0.1F, 0.4F, 0});
+  const Bounds bounds = body.WorldBounds();
+  Bounds skinned;
+  for (const Vertex& vertex : mesh.vertices) {
+    const Vec3 first = body.JointMatrix(vertex.joints[0]) * Vec4(vertex.position, 1);
+    const Vec3 second = body.JointMatrix(vertex.joints[1]) * Vec4(vertex.position, 1);
+    skinned.Add(glm::mix(first, second, vertex.secondJointWeight));
+  }
+  EXPECT_EQ(glm::clamp(skinned.min, bounds.min, bounds.max), skinned.min);
+  EXPECT_EQ(glm::clamp(skinned.max, bounds.min, bounds.max), skinned.max);
+  EXPECT_LT(glm::distance(bounds.min, skinned.min), 0.1F) << "not padded about its joints";
+  EXPECT_LT(bounds.max.y, 1) << "the hand's joint is higher than anything it carries";
+
+  // So it lies wholly in a room that faces away, and is left out, whatever its joints' reach.
+  EXPECT_THAT(SeenAt(skinned.Center()), Is(kBlack));
+  room.SetLocalEuler({0, 180, 0});
+  EXPECT_THAT(SeenAt(skinned.Center()), Is(kRed));
+
+  body.mesh = QuadMesh({1.4F, 1.4F});
+  EXPECT_GT(body.WorldBounds().Size().z, 1.2F) << "a new mesh has a reach of its own";
 }
 
 TEST_F(Rendering, CapturesAndRenderTexturesAreUprightAndOfThisFrame) {

@@ -139,11 +139,16 @@ void DrawList::FindShutRooms(Scene& scene, Vec3 eye) {
   }
 }
 
-bool DrawList::IsShutIn(const Bounds& bounds) const {
-  const Vec4 middle(bounds.Center(), 1);
+bool DrawList::IsShutIn(const Draw& draw) const {
+  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
+  const bool followsJoints = jointed && jointed->JointCount() > 0;
+  const Vec4 middle(draw.bounds.Center(), 1);
   return std::ranges::any_of(_shutRooms, [&](const ShutRoom& room) {
     if (!Holds(room.box, room.toLocal * middle)) return false;
-    const Bounds local = bounds.Transformed(room.toLocal);
+    // The mesh's own box is taken into the room's frame: the world's box about something in a turning room is wider.
+    const Bounds local = followsJoints || draw.mesh->bounds.Empty()
+                             ? draw.bounds.Transformed(room.toLocal)
+                             : draw.mesh->bounds.Transformed(room.toLocal * *draw.pose);
     return Holds(room.box, local.min) && Holds(room.box, local.max);
   });
 }
@@ -187,7 +192,7 @@ void DrawList::Add(Draw draw, const Object& object, const Viewpoint& viewpoint) 
   const Material& material = *draw.material;
   draw.onTop = (viewpoint.layersOnTop & MaskOf(object.layer)) != 0 || material.HasKeyword("_ON_TOP");
   draw.stage = StageOf(material, draw.onTop);
-  if (!ApplyCuts(draw, object) || (!draw.onTop && IsShutIn(draw.bounds))) return;
+  if (!ApplyCuts(draw, object) || (!draw.onTop && IsShutIn(draw))) return;
   if (material.shading == Shading::Lit || material.shading == Shading::TimeShift) ChooseLamps(draw);
   draw.order = material.GetFloat("_Order");
   // A shell comes before what it holds, since it is nearer; the ground, which is near but hides nothing, comes late.

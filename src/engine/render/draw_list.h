@@ -91,7 +91,7 @@ class DrawList {
 
   void Reset(Scene& scene);
   void FindShutRooms(Scene& scene, Vec3 eye);
-  bool IsShutIn(const Bounds& bounds) const;
+  bool IsShutIn(const Draw& draw) const;
   /// False if nothing is left of it.
   bool ApplyCuts(Draw& draw, const Object& object) const;
   void Add(Draw draw, const Object& object, const Viewpoint& viewpoint);

@@ -16,11 +16,26 @@ void JointedRenderer::Bind(std::vector<Object*> joints) {
 }
 
 Bounds JointedRenderer::WorldBounds() const {
-  if (_joints.empty()) return Renderer::WorldBounds();
-  constexpr float kFlesh = 0.45F;  // How far a head or a hat reaches beyond its joint.
+  if (_joints.empty() || !mesh) return Renderer::WorldBounds();
+  if (_reachOf != mesh) {
+    _reachOf = mesh;
+    _reach.assign(_joints.size(), Bounds{});
+    const auto carries = [this](size_t joint, Vec3 position) {
+      if (joint < _reach.size()) _reach[joint].Add(_meshToJoint[joint] * Vec4(position, 1));
+    };
+    for (const Vertex& vertex : mesh->vertices) {
+      carries(vertex.joints[0], vertex.position);
+      if (vertex.secondJointWeight > 0) carries(vertex.joints[1], vertex.position);
+    }
+  }
   Bounds bounds;
-  for (const Object* joint : _joints) bounds.Add(joint->Position());
-  return {bounds.min - kFlesh, bounds.max + kFlesh};
+  for (size_t joint = 0; joint < _joints.size(); ++joint) {
+    if (_reach[joint].Empty()) continue;
+    const Bounds moved = _reach[joint].Transformed(_joints[joint]->WorldMatrix());
+    bounds.Add(moved.min);
+    bounds.Add(moved.max);
+  }
+  return bounds;
 }
 
 }  // namespace ondrevo

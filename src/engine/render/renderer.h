@@ -35,11 +35,16 @@ class JointedRenderer final : public Renderer {
   /// Takes the vertices of one joint from the mesh's space to where they are in the world now.
   Mat4 JointMatrix(size_t joint) const { return _joints[joint]->WorldMatrix() * _meshToJoint[joint]; }
 
+  /// Tight about the vertices as they stand now: each joint's own vertices are boxed in its space and taken along
+  /// with it, and a vertex that two joints carry lies between where each of them would take it.
   Bounds WorldBounds() const override;
 
  private:
   std::vector<Object*> _joints;
   std::vector<Mat4> _meshToJoint;
+  /// For each joint, the box in its own space about the vertices that it carries, as found for `_reachOf`.
+  mutable std::vector<Bounds> _reach;
+  mutable MeshRef _reachOf;
 };
 
 /// While enabled, draws a line around the renderer on its object and any in `others`.

@@ -17,8 +17,8 @@
 namespace ondrevo {
 namespace {
 
-/// A flat with its walls, and a little to spare.
-constexpr Bounds kIndoors{Vec3(-0.05F), {4.05F, kStoreyHeight, 4.05F}};
+/// A flat with its walls, a little to spare, and the floor under it, into which a foot may sink unseen.
+constexpr Bounds kIndoors{{-0.05F, -0.2F, -0.05F}, {4.05F, kStoreyHeight, 4.05F}};
 
 constexpr std::array<const char*, kFloorCount> kFloorNames{"Roof",    "Floor 5", "Floor 4",
                                                            "Floor 3", "Floor 2", "Floor 1"};
