@@ -154,6 +154,8 @@ void ShadowMap::Redraw(SurfacePass& surfaces, const StageLight& light, const Cha
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
+  // The rasterisers can draw it while this thread gathers what the cameras see.
+  if (surfaces.InSoftware()) glFlush();
 }
 
 }  // namespace ondrevo::gl
