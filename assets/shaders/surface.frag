@@ -2,6 +2,7 @@
 // Lights a surface, cuts it, veils it in haze and drains its colour. Colours are as they look on the screen; lights are
 // their squares, so that they add up as light does.
 precision highp float;
+precision highp int;
 
 in vec4 vWorldVivid;
 in vec4 vNormalGlow;
@@ -12,7 +13,15 @@ in vec2 vUv;
 #if defined(SHADOWED) && !defined(BOTH_SIDES)
 in vec3 vShadow;
 #endif
-out vec4 oColor;
+layout(location = 0) out vec4 oColor;
+#ifdef KEEPS_SHADES
+// Beside a kept picture: the colour out of the sun and in it, and where the pixel looks into the shadow map, in
+// sixteen bits for each of x, y and depth, with w 1 where a shadow can fall on it. What changes only because shadows
+// moved is then shaded again from these, without being drawn.
+layout(location = 1) out vec4 oShaded;
+layout(location = 2) out vec4 oSunlit;
+layout(location = 3) out uvec4 oShadowPlace;
+#endif
 
 uniform vec3 uEye;
 uniform vec3 uTowardsKey;
@@ -61,28 +70,39 @@ float DepthInMask(vec3 world) {
 #endif
 }
 
-float Sunlit(vec3 world, vec3 normal) {
-#ifdef SHADOWED
-#ifdef BOTH_SIDES
-  // Which way is out is known only here.
-  vec3 at = (uWorldToShadow * vec4(world + normal * uShadowPixel * 1.5, 1.0)).xyz;
-#else
-  vec3 at = vShadow;
-#endif
-  // One look, scattered from pixel to pixel: the edge of a shadow comes out soft and a little grainy, like a dry brush.
+// One look, scattered from pixel to pixel: the edge of a shadow comes out soft and a little grainy, like a dry brush.
+float SunlitAt(vec3 at) {
   vec2 lattice = fract(gl_FragCoord.x * vec2(0.7549, 0.3819) + gl_FragCoord.y * vec2(0.5698, 0.8284));
   vec2 scatter = fract(lattice.x * lattice.y * vec2(37.3, 59.1)) - 0.5;
   return texture(uShadowMap, at + vec3(scatter * (0.85 / kShadowMapSide), 0.0));
-#else
-  return 1.0;
-#endif
 }
 
-vec3 LightAt(vec3 world, vec3 normal) {
-  vec3 light = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5) * (0.98 + 0.34 * dot(normal, uTowardsFill));
+#ifdef SHADOWED
+vec3 ShadowPlace(vec3 world, vec3 normal) {
+#ifdef BOTH_SIDES
+  // Which way is out is known only here.
+  return (uWorldToShadow * vec4(world + normal * uShadowPixel * 1.5, 1.0)).xyz;
+#else
+  return vShadow;
+#endif
+}
+#endif
+
+// The light that falls on a surface, in two parts: all but the key light, and the key light where nothing stands
+// between it and the surface.
+struct Light {
+  vec3 around;
+  float keyShare;
+  vec3 lamps;
+};
+
+Light LightAt(vec3 world, vec3 normal) {
+  Light light;
+  light.around = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5) * (0.98 + 0.34 * dot(normal, uTowardsFill));
   // The key light comes on quickly and then levels off, which gives broad, flat planes of colour.
   float facing = saturate(dot(normal, uTowardsKey));
-  light += uKeyColor * (facing * (1.65 - 0.75 * facing) * Sunlit(world, normal));
+  light.keyShare = facing * (1.65 - 0.75 * facing);
+  light.lamps = vec3(0.0);
 #ifdef LAMPS
   for (int i = 0; i < LAMPS; ++i) {
     vec3 towards = uLampPlaces[i].xyz - world;
@@ -90,10 +110,14 @@ vec3 LightAt(vec3 world, vec3 normal) {
     float falloff = saturate(1.0 - squared * uLampPlaces[i].w);
     // It wraps a little around things, as light does in a small room.
     float wrapped = saturate(dot(normal, towards) * inversesqrt(squared) * 0.7 + 0.3);
-    light += uLampColors[i].rgb * (falloff * falloff * wrapped);
+    light.lamps += uLampColors[i].rgb * (falloff * falloff * wrapped);
   }
 #endif
-  return sqrt(light);
+  return light;
+}
+
+vec3 Brightness(Light light, float sunlit) {
+  return sqrt(light.around + uKeyColor * (light.keyShare * sunlit) + light.lamps);
 }
 
 // Bends bright colours towards white instead of clipping them.
@@ -109,6 +133,51 @@ vec3 Drained(vec3 color) {
   return grey * uDrainTint * mix(vec3(1.0, 0.95, 0.98), vec3(1.0), grey);
 }
 
+// What the air and the dissolve do to a colour, once it is lit.
+struct Veil {
+  float haze;
+  float drain;
+  float edge;
+};
+
+vec3 Veiled(vec3 color, Veil veil) {
+  color = mix(color, uHazeColor * (1.0 - uBlend.y), veil.haze);
+  // Lamplight keeps a memory of its amber.
+  if (veil.drain > 0.0) color = mix(color, Drained(color), veil.drain);
+#if defined(CUT) || defined(SPHERES)
+  color = mix(color, uEdgeColor.rgb, veil.edge);
+#endif
+  return color;
+}
+
+vec3 Lit(vec3 paint, vec3 brightness, float glow) {
+  vec3 color = Shoulder(paint * brightness);
+  return mix(color, max(color, paint * 1.08), glow);
+}
+
+#ifdef RESHADE
+// Into the kept picture and into its copy at once.
+layout(location = 1) out vec4 oCopy;
+uniform sampler2D uShaded;
+uniform sampler2D uSunlit;
+uniform highp usampler2D uShadowPlaces;
+uniform vec4 uChangedPlaces;  // Where in the shadow map it changed: the least x and y, and the greatest.
+uniform float uChangedFrom;   // The nearest depth at which it did.
+
+// A kept pixel, shaded again for the shadows as they fall now. Its glow is left as it was.
+void main() {
+  ivec2 pixel = ivec2(gl_FragCoord.xy);
+  uvec4 place = texelFetch(uShadowPlaces, pixel, 0);
+  vec3 at = vec3(place.xyz) / 65535.0;
+  // Only what looks into the map where it changed, from behind what changed, can have changed.
+  if (place.w == 0u || at.z < uChangedFrom || any(lessThan(at.xy, uChangedPlaces.xy)) ||
+      any(greaterThan(at.xy, uChangedPlaces.zw)))
+    discard;
+  float sunlit = SunlitAt(at);
+  oColor = vec4(mix(texelFetch(uShaded, pixel, 0).rgb, texelFetch(uSunlit, pixel, 0).rgb, sunlit), 0.0);
+  oCopy = oColor;
+}
+#else
 void main() {
   vec3 world = vWorldVivid.xyz;
 #if defined(CUT) && !defined(CLIP_PLANES)
@@ -137,10 +206,17 @@ void main() {
   float glow = saturate(vNormalGlow.w);
 #ifdef LIT
   vec3 normal = vNormalGlow.xyz * (inversesqrt(dot(vNormalGlow.xyz, vNormalGlow.xyz) + 1e-20) * (gl_FrontFacing ? 1.0 : -1.0));
-  color = Shoulder(color * LightAt(world, normal));
-  color = mix(color, max(color, paint.rgb * 1.08), glow);
+  Light light = LightAt(world, normal);
+#ifdef SHADOWED
+  vec3 shadowPlace = ShadowPlace(world, normal);
+  float sunlit = SunlitAt(shadowPlace);
+#else
+  float sunlit = 1.0;
+#endif
+  color = Lit(paint.rgb, Brightness(light, sunlit), glow);
 #endif
 
+  Veil veil = Veil(0.0, 0.0, 0.0);
   vec3 sight = world - uEye;
 #ifdef SKY
   // A long lens sees little above the horizon, so most of the change lies low.
@@ -148,9 +224,8 @@ void main() {
   color = mix(uSkyTop.rgb, uSkyBottom.rgb, low * low);
   glow = 0.0;
 #else
-  float haze = saturate((length(sight) - uHaze.x) * uHaze.y) * (1.0 - 0.6 * glow);
-  color = mix(color, uHazeColor * (1.0 - uBlend.y), haze);
-  glow *= 1.0 - haze;
+  veil.haze = saturate((length(sight) - uHaze.x) * uHaze.y) * (1.0 - 0.6 * glow);
+  glow *= 1.0 - veil.haze;
 #endif
 
   // What is kept to one side is wholly of it. Elsewhere the plane is crisp about the building, and what lies on it
@@ -161,15 +236,24 @@ void main() {
     float blur = max((length(world.xz) - 110.0) * 0.22, 0.001);
     past = smoothstep(-blur, blur, world.z - 0.001);
   }
-  // Lamplight keeps a memory of its amber.
-  if (uDrain.x * past > 0.0) color = mix(color, Drained(color), past * uDrain.x * (1.0 - max(vWorldVivid.w, 0.3 * glow)));
-
+  veil.drain = max(past * uDrain.x, 0.0) * (1.0 - max(vWorldVivid.w, 0.3 * glow));
 #if defined(CUT) || defined(SPHERES)
-  float edge = saturate(2.0 - 2.0 * inMask / kEdgeWidth) * uEdgeColor.a;
-  color = mix(color, uEdgeColor.rgb, edge);
+  veil.edge = saturate(2.0 - 2.0 * inMask / kEdgeWidth) * uEdgeColor.a;
 #endif
+  color = Veiled(color, veil);
 
   // A solid leaves its glow in the alpha channel, for the halo that is added later.
   oColor = mix(vec4(color, 1.0) * saturate(paint.a), vec4(color, glow), uBlend.x);
+#ifdef KEEPS_SHADES
+  oShaded = oColor;
+  oSunlit = oColor;
+  oShadowPlace = uvec4(0);
+#if defined(LIT) && defined(SHADOWED)
+  oShaded.rgb = Veiled(Lit(paint.rgb, Brightness(light, 0.0), glow), veil);
+  oSunlit.rgb = Veiled(Lit(paint.rgb, Brightness(light, 1.0), glow), veil);
+  oShadowPlace = uvec4(uvec3(clamp(shadowPlace, 0.0, 1.0) * 65535.0 + 0.5), 1u);
+#endif
+#endif
 #endif
 }
+#endif

@@ -5,10 +5,20 @@
 namespace ondrevo {
 namespace {
 
+/// A kept solid on which a shadow has moved is shaded again by blending its colours out of the sun and in it, where
+/// drawing it blends the light: along a soft shadow's edge the two come a few levels apart. Something stale would be
+/// lit where it should be shaded, dozens of levels away.
+constexpr int kLevelsAtShadowEdges = 8;
+
 size_t PixelsApart(const Image& a, const Image& b) {
   size_t apart = 0;
   for (size_t at = 0; at + 3 < std::min(a.pixels.size(), b.pixels.size()); at += 4) {
-    apart += std::equal(&a.pixels[at], &a.pixels[at + 3], &b.pixels[at]) ? 0 : 1;
+    for (size_t channel = 0; channel < 3; ++channel) {
+      if (std::abs(int(a.pixels[at + channel]) - int(b.pixels[at + channel])) > kLevelsAtShadowEdges) {
+        ++apart;
+        break;
+      }
+    }
   }
   return apart;
 }

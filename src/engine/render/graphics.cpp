@@ -21,6 +21,9 @@
 namespace ondrevo {
 namespace {
 
+/// Nothing that a draw leaves untold changes it: the shadows that fall on a kept solid are shaded again instead.
+std::uint64_t NoSalt(const Draw&) { return 0; }
+
 template <class T, class Test>
 T* LastEnabled(Test test) {
   T* last = nullptr;
@@ -125,6 +128,7 @@ class Graphics::Pipeline {
     gl::Surface& Raw() { return raws[rawNow]; }
     /// The solids that stand still, and whether any of them glows.
     gl::Surface still{gl::Surface::Kind::WithDepth};
+    gl::KeptShades shades;
     StillSolids stillSolids;
     bool stillGlows = false;
     /// The shadow map's revision when this picture was last drawn, and the frame in which it was.
@@ -253,8 +257,8 @@ class Graphics::Pipeline {
     const std::span<const Draw> keepable = _list.Through(DrawList::Solid, DrawList::Sky);
     StillSolids& still = room.stillSolids;
     _surfaces.Begin(viewpoint, _light);
-    // A solid on which the shadows have changed since this picture was last drawn is not still, whatever it did, and
-    // what is drawn over the kept solids has changed there.
+    // A solid on which the shadows have changed since this picture was last drawn has changed there. A kept one
+    // stays kept, and is shaded again.
     const std::uint64_t shadowsSeen = room.shadowsSeen;
     room.shadowsSeen = _shadows.Revision();
     const auto shadowsChanged = [&](const Draw& draw) {
@@ -263,30 +267,47 @@ class Graphics::Pipeline {
     // A solid has to stand still for so many frames of the game, however often this view is drawn.
     const int frames = int(std::clamp<std::uint64_t>(_frames - room.decidedAt, 1, StillSolids::kSettleFrames));
     room.decidedAt = _frames;
-    const StillSolids::Plan plan =
-        _keepsStill ? still.Decide(SettingOf(camera, viewpoint, size), keepable, shadowsChanged, frames)
-                    : StillSolids::Plan::DrawAll;
+    const StillSolids::Plan plan = _keepsStill
+                                       ? still.Decide(SettingOf(camera, viewpoint, size), keepable, NoSalt, frames)
+                                       : StillSolids::Plan::DrawAll;
     const auto kept = [&](const Draw& draw) { return plan != StillSolids::Plan::DrawAll && still.Kept(draw); };
     if (plan == StillSolids::Plan::KeepAnew) {
       Clear(room.still.Resize(size), background);
+      room.shades.Keep(room.still);
+      _surfaces.KeepShades(true);
       _surfaces.Shade(keepable, kept);
+      _surfaces.KeepShades(false);
       room.stillGlows = _surfaces.Glowed();
     }
+    std::vector<Bounds> reshaded;
+    ChangedTiles reshading;
+    if (plan == StillSolids::Plan::UseKept) {
+      for (const Draw& draw : keepable) {
+        if (!kept(draw) || !shadowsChanged(draw)) continue;
+        reshaded.push_back(OnPicture(draw.bounds, viewpoint.viewProjection));
+        reshading.Add(Vec2(reshaded.back().min), Vec2(reshaded.back().max));
+      }
+    }
+    const std::vector<glm::ivec4> reshades = reshading.Areas(size);
+    const Bounds shadowsMoved = _shadows.ChangedSince(shadowsSeen);
     if (plan == StillSolids::Plan::DrawAll) {
       Clear(room.Raw().Whole(), background);
       room.nextHolds = 0;
     } else {
       if (room.nextHolds == still.Generation()) {
+        // It was copied before the kept picture was shaded again.
         room.rawNow = 1 - room.rawNow;
+        if (!reshades.empty()) _surfaces.Reshade(room.shades, room.shades.Both(room.Raw()), reshades, shadowsMoved);
         room.Raw().Whole().Bind();
       } else {
+        if (!reshades.empty()) _surfaces.Reshade(room.shades, room.still.Whole(), reshades, shadowsMoved);
         room.still.CopyInto(room.Raw().Whole());
       }
       room.nextHolds = 0;
       _counts.keptDraws += int(std::ranges::count_if(keepable, kept));
     }
     _surfaces.Shade(_list.Through(DrawList::SolidOnTop, DrawList::Blended), std::not_fn(kept));
-    room.moved.clear();
+    room.moved = std::move(reshaded);
     if (plan == StillSolids::Plan::DrawAll) {
       room.drawnOver.Forget();
     } else {

@@ -42,16 +42,6 @@ Vec4 Lay(const Texture& sheet, Vec2 canvas) {
 }
 
 /// Runs the current program over the destination, or only within the areas (corner and size, in pixels) if any.
-void CoverWithin(const Destination& destination, std::span<const glm::ivec4> areas) {
-  if (areas.empty()) return Cover(destination);
-  glEnable(GL_SCISSOR_TEST);
-  for (const glm::ivec4 area : areas) {
-    glScissor(destination.corner.x + area.x, destination.corner.y + area.y, area.z, area.w);
-    Cover(destination);
-  }
-  glDisable(GL_SCISSOR_TEST);
-}
-
 /// The areas of the shrunk picture that a finish of those areas of the sharp one reads, with the pixel around them
 /// that a blended look takes in too.
 std::vector<glm::ivec4> Shrunk(std::span<const glm::ivec4> areas, Size small) {

@@ -64,7 +64,7 @@ void Program::ListUniforms() {
     glGetActiveUniform(_id, GLuint(i), GLsizei(text.size()), nullptr, &length, &type, text.data());
     const std::string_view name = text.data();
     const GLint location = glGetUniformLocation(_id, text.data());
-    const bool sampler = type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW;
+    const bool sampler = type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_UNSIGNED_INT_SAMPLER_2D;
     _uniforms.push_back({name.substr(0, name.find('[')), location, units});
     if (sampler) glUniform1i(location, units++);
   }

@@ -114,6 +114,20 @@ bool ShadowMap::ChangedOver(const Bounds& bounds, std::uint64_t since) const {
   });
 }
 
+Bounds ShadowMap::ChangedSince(std::uint64_t since) const {
+  const Bounds everything{Vec3(-kInfinity), Vec3(kInfinity)};
+  if (since == _revision) return {};
+  if (_changes.empty() || _changes.front().revision > since + 1) return everything;
+  Bounds changed;
+  for (const Change& change : _changes) {
+    if (change.revision <= since) continue;
+    if (change.whole) return everything;
+    changed.Add(change.min * 0.5F + 0.5F);
+    changed.Add(change.max * 0.5F + 0.5F);
+  }
+  return changed;
+}
+
 TurnedBox ShadowMap::PlaceOf(const Draw& draw) {
   // Jointed vertices follow their joints, not the pose; their bounds are where they are.
   const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);

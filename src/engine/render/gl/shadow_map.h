@@ -16,6 +16,9 @@ class ShadowMap {
   std::uint64_t Revision() const { return _revision; }
   /// Whether the map has changed since that revision where it shades anything within the bounds.
   bool ChangedOver(const Bounds& bounds, std::uint64_t since) const;
+  /// Where in the map it may have changed since that revision, in its texture's coordinates and depths: from the
+  /// least x, y and depth to the greatest x and y. Empty if nowhere, and everything if it cannot tell.
+  Bounds ChangedSince(std::uint64_t since) const;
 
  private:
   struct Caster {

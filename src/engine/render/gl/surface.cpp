@@ -117,4 +117,14 @@ void Cover(const Destination& destination) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+void CoverWithin(const Destination& destination, std::span<const glm::ivec4> areas) {
+  if (areas.empty()) return Cover(destination);
+  glEnable(GL_SCISSOR_TEST);
+  for (const glm::ivec4 area : areas) {
+    glScissor(destination.corner.x + area.x, destination.corner.y + area.y, area.z, area.w);
+    Cover(destination);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace ondrevo::gl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/material.h"
 
 namespace ondrevo::gl {
@@ -32,6 +34,8 @@ class Surface {
   Destination Resize(Size size, const Surface* depthOf = nullptr);
   Destination Whole() const { return {_framebuffer, _size}; }
   unsigned TextureId() const { return _texture; }
+  /// The depth that it tests against, or 0.
+  unsigned DepthId() const { return _attachedDepth; }
   /// In the driver's order of rows, and opaque.
   Image Read() const;
   /// Into a destination of the same size, which has to have a depth of the same kind if this has one.
@@ -55,5 +59,7 @@ void SetBlend(Blend blend);
 void BeginFlatDrawing(Blend blend = Blend::Opaque);
 /// Runs the current program, whose vertex shader is "cover", on every pixel of the destination.
 void Cover(const Destination& destination);
+/// Only within these corners and sizes, in the destination's pixels, or everywhere if there are none.
+void CoverWithin(const Destination& destination, std::span<const glm::ivec4> areas);
 
 }  // namespace ondrevo::gl

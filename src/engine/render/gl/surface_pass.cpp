@@ -27,6 +27,7 @@ enum Feature : unsigned {
   kSilhouette = 1U << 11,
   kBothSides = 1U << 12,
   kClipPlanes = 1U << 13,
+  kKeepsShades = 1U << 14,
 };
 
 constexpr size_t kFewLampCount = 2;
@@ -111,7 +112,7 @@ SurfacePass::SurfacePass(Uploads& uploads, DrawCounts& counts)
       _counts(counts),
       _programs("surface", "surface",
                 {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 4", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST",
-                 "TIME_SHIFT", "SKY", "SILHOUETTE", "BOTH_SIDES", "CLIP_PLANES"}),
+                 "TIME_SHIFT", "SKY", "SILHOUETTE", "BOTH_SIDES", "CLIP_PLANES", "KEEPS_SHADES"}),
       _software(DrawsInSoftware()),
       _clipsPlanes(ClipsPlanes()) {}
 
@@ -152,9 +153,11 @@ unsigned SurfacePass::ShapeFeatures(const Draw& draw) const {
 }
 
 unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
+  // Into a kept picture every draw leaves its shades, or those of what it hides would show through.
+  const unsigned keeps = _keepsShades ? kKeepsShades : 0U;
   const Material& material = *draw.material;
-  if (material.shading == Shading::SkyGradient) return kSky;
-  unsigned features = ShapeFeatures(draw);
+  if (material.shading == Shading::SkyGradient) return kSky | keeps;
+  unsigned features = ShapeFeatures(draw) | keeps;
   if (material.GetTexture()) features |= kTextured | (material.HasKeyword("_ALPHATEST_ON") ? kAlphaTest : 0U);
   if (material.shading == Shading::Unlit) return features;
 
@@ -169,6 +172,23 @@ unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
 }
 
 bool SurfacePass::Shadowed(const Draw& draw) const { return (ShadingFeatures(draw) & kShadowed) != 0; }
+
+void SurfacePass::Reshade(const KeptShades& shades, const Destination& destination, std::span<const glm::ivec4> areas,
+                          const Bounds& changed) {
+  constexpr float kFar = 1e9F;
+  BeginFlatDrawing();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  _reshade.Use(1)
+      .Bind("uShadowMap", _light->shadowTexture)
+      .Bind("uShaded", shades.Shaded())
+      .Bind("uSunlit", shades.Sunlit())
+      .Bind("uShadowPlaces", shades.Places())
+      .Set("uChangedPlaces", glm::clamp(Vec4(changed.min.x, changed.min.y, changed.max.x, changed.max.y), -kFar, kFar))
+      .Set("uChangedFrom", std::clamp(changed.min.z, -kFar, kFar))
+      .Set("uFlip", 0.0F);
+  CoverWithin(destination, areas);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
 
 void SurfacePass::Shade(std::span<const Draw> draws) {
   Shade(draws, [](const Draw&) { return true; });

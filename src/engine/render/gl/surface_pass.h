@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/kept_shades.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/graphics.h"
@@ -41,6 +42,14 @@ class SurfacePass {
   /// Only the shape, in one colour: for shadows and outlines.
   void Silhouette(const Draw& draw, Color color);
 
+  /// While on, what is shaded also leaves its shades beside it, for a destination of `KeptShades::Keep`.
+  void KeepShades(bool on) { _keepsShades = on; }
+  /// Shades the kept pixels within the areas of the destination again, from what was kept beside them, for the
+  /// shadows as they fall now. Only those that look into `changed` of the shadow map (see `ShadowMap::ChangedSince`)
+  /// can have changed.
+  void Reshade(const KeptShades& shades, const Destination& destination, std::span<const glm::ivec4> areas,
+               const Bounds& changed);
+
   /// Whether the shadow map shades the draw, as of the latest `Begin`.
   bool Shadowed(const Draw& draw) const;
   /// Whether anything shaded since `Begin` gives off light.
@@ -62,6 +71,7 @@ class SurfacePass {
   Uploads& _uploads;
   DrawCounts& _counts;
   ProgramFamily _programs;
+  ProgramFamily _reshade{"cover", "surface", {"RESHADE"}};
   bool _software;
   /// Whether the driver cuts triangles at planes that a vertex shader gives.
   bool _clipsPlanes;
@@ -71,6 +81,7 @@ class SurfacePass {
   const Viewpoint* _viewpoint = nullptr;
   const StageLight* _light = nullptr;
   bool _glowed = false;
+  bool _keepsShades = false;
   size_t _unflushed = 0;
 };
 
