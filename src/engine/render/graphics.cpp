@@ -278,6 +278,14 @@ class Graphics::Pipeline {
       _surfaces.Shade(keepable, kept);
       _surfaces.KeepShades(false);
       room.stillGlows = _surfaces.Glowed();
+      if (!_reshadeRehearsed) {
+        // Shading nothing again, into one picture and into two, so that nothing is compiled when a shadow first
+        // moves.
+        const std::array<glm::ivec4, 1> pixel{glm::ivec4(0, 0, 1, 1)};
+        _surfaces.Reshade(room.shades, room.still.Whole(), pixel, Bounds{});
+        _surfaces.Reshade(room.shades, room.shades.Both(room.Raw()), pixel, Bounds{});
+        _reshadeRehearsed = true;
+      }
     }
     std::vector<Bounds> reshaded;
     ChangedTiles reshading;
@@ -377,6 +385,7 @@ class Graphics::Pipeline {
   std::vector<const Texture*> _shown;
   std::vector<const Texture*> _shownBefore;
   std::uint64_t _frames = 0;
+  bool _reshadeRehearsed = false;
 };
 
 Graphics::Graphics(Window& window) : _window(window) {}
