@@ -117,6 +117,7 @@ class Session {
     double draws = 0;
     double triangles = 0;
     double kept = 0;
+    double whole = 0;
     const Work frame = [&] {
       step();
       Screen::Get().bufferScale = Vec2(scale);
@@ -124,11 +125,12 @@ class Session {
       draws += Graphics::Get().Counts().draws;
       triangles += double(Graphics::Get().Counts().triangles);
       kept += Graphics::Get().Counts().keptDraws;
+      whole += Graphics::Get().Counts().finishedWhole;
     };
     // The first frame compiles whatever shaders the view needs: a hitch, if it is long.
     const double first = SecondsOf(frame);
     for (int i = 1; i < kWarmUpRuns; ++i) frame();
-    draws = triangles = kept = 0;
+    draws = triangles = kept = whole = 0;
     const double calling = ThreadSeconds();
     Measure(_state, frame);
     _state.counters["calling_ms"] = (ThreadSeconds() - calling) * 1000 / double(_state.iterations());
@@ -137,6 +139,7 @@ class Session {
     _state.counters["draws"] = draws / double(_state.iterations());
     _state.counters["triangles"] = triangles / double(_state.iterations());
     _state.counters["kept_draws"] = kept / double(_state.iterations());
+    _state.counters["finished_whole"] = whole / double(_state.iterations());
   }
   void MeasureFrames() {
     MeasureFrames([this] { driver.Step(); });
