@@ -315,7 +315,7 @@ class Graphics::Pipeline {
       _counts.keptDraws += int(std::ranges::count_if(keepable, kept));
     }
     _surfaces.Shade(_list.Through(DrawList::SolidOnTop, DrawList::Blended), std::not_fn(kept));
-    room.moved = std::move(reshaded);
+    room.moved.assign(reshaded.begin(), reshaded.end());
     if (plan == StillSolids::Plan::DrawAll) {
       room.drawnOver.Forget();
     } else {
