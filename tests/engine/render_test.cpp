@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"
@@ -199,6 +200,34 @@ TEST_F(Rendering, GlassBlendsFromTheBackAndHeldThingsCoverTheWorld) {
   AddCard(kGreen, {5, 0, 0}).GetObject().layer = 5;
   camera->layersOnTop = MaskOf(5);
   EXPECT_THAT(SeenAt({}), Is(kGreen));
+}
+
+TEST_F(Rendering, WhatASolidSheetOverTheWorldHidesIsNotDrawn) {
+  Renderer& sheet = AddCard(kBlue, {-5, 0, 0}, 1);
+  sheet.GetObject().layer = 5;
+  camera->layersOnTop = MaskOf(5);
+  Renderer& behind = AddCard(kRed, {}, 0.5F);
+  const auto drawn = [this] {
+    engine.ReadFrame();
+    return Graphics::Get().Counts().draws;
+  };
+  const int alone = drawn();
+  EXPECT_THAT(SeenAt({}), Is(kBlue));
+
+  behind.GetObject().SetPosition({0, 0, 1.6F});
+  EXPECT_EQ(drawn(), alone + 1) << "out from behind it";
+  EXPECT_THAT(SeenAt({0, 0, 1.6F}), Is(kRed));
+  behind.GetObject().SetPosition({});
+  for (const auto& [change, why] : std::vector<std::pair<std::function<void()>, const char*>>{
+           {[&] {
+              sheet.GetObject().SetLocalEuler({0, 270, 0});
+            },
+            "turned away"},
+           {[&] { sheet.material.blend = Blend::Alpha; }, "see-through"},
+           {[&] { sheet.GetObject().layer = 0; }, "in the world"}}) {
+    change();
+    EXPECT_EQ(drawn(), alone + 1) << why;
+  }
 }
 
 TEST_F(Rendering, ShadowsAreKeptUntilACasterMoves) {

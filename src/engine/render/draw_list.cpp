@@ -106,6 +106,77 @@ float DistanceTo(const Bounds& bounds, Vec3 point) {
   return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
 }
 
+/// Which side of the line from `a` through `b` the point lies on.
+float SideOf(Vec2 a, Vec2 b, Vec2 point) {
+  const Vec2 along = b - a;
+  const Vec2 to = point - a;
+  return along.x * to.y - along.y * to.x;
+}
+
+/// The part of the picture, from 0 to 1, that a solid quad drawn over the world covers for certain: an upright
+/// rectangle within it, or an empty one.
+Bounds CoveredBy(const Draw& draw, const Mat4& viewProjection) {
+  const Mesh& mesh = *draw.mesh;
+  const Material& material = *draw.material;
+  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
+  if (!draw.onTop || material.blend != Blend::Opaque || material.HasKeyword("_ALPHATEST_ON") || draw.cut != Cut{} ||
+      material.HasKeyword("_DISSOLVEMASK_SPHERE") || (jointed && jointed->JointCount() > 0) ||
+      mesh.vertices.size() != 4 || mesh.indices.size() != 6) {
+    return {};
+  }
+  std::array<Vec2, 4> corners{};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec4 clip = viewProjection * (*draw.pose * Vec4(mesh.vertices[i].position, 1));
+    if (clip.w <= 0) return {};
+    corners[i] = Vec2(clip) / clip.w * 0.5F + 0.5F;
+  }
+  // Two triangles that share a side and lie on both sides of it, each facing the viewer unless both sides are drawn.
+  const auto corner = [&](size_t index) { return corners[mesh.indices[index]]; };
+  const bool mirrored = glm::determinant(glm::mat3(*draw.pose)) < 0;
+  for (size_t first : {0U, 3U}) {
+    const float turn = SideOf(corner(first), corner(first + 1), corner(first + 2));
+    if (turn == 0 || (!material.twoSided && (turn > 0) != mirrored)) return {};
+  }
+  std::array<std::uint32_t, 4> order{};
+  {
+    const std::array<std::uint32_t, 3> one{mesh.indices[0], mesh.indices[1], mesh.indices[2]};
+    const std::array<std::uint32_t, 3> other{mesh.indices[3], mesh.indices[4], mesh.indices[5]};
+    const auto lone = std::ranges::find_if(one, [&](std::uint32_t i) { return std::ranges::count(other, i) == 0; });
+    const auto otherLone =
+        std::ranges::find_if(other, [&](std::uint32_t i) { return std::ranges::count(one, i) == 0; });
+    if (lone == one.end() || otherLone == other.end()) return {};
+    const auto at = size_t(lone - one.begin());
+    // Round the outline: the lone corner of one, the shared side's end, the other's lone corner, its start.
+    order = {*lone, one[(at + 1) % 3], *otherLone, one[(at + 2) % 3]};
+  }
+  float winding = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const float side = SideOf(corners[order[i]], corners[order[(i + 1) % 4]], corners[order[(i + 2) % 4]]);
+    if (side == 0 || (winding != 0 && (side > 0) != (winding > 0))) return {};
+    winding = side;
+  }
+  // Between the second and third of the corners from left to right, and from bottom to top.
+  std::array<float, 4> across{};
+  std::array<float, 4> up{};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    across[i] = corners[i].x;
+    up[i] = corners[i].y;
+  }
+  std::ranges::sort(across);
+  std::ranges::sort(up);
+  // A pixel that only grazes the edge is left to whatever lies behind it.
+  constexpr float kMargin = 0.002F;
+  const Vec2 low(across[1] + kMargin, up[1] + kMargin);
+  const Vec2 high(across[2] - kMargin, up[2] - kMargin);
+  if (low.x >= high.x || low.y >= high.y) return {};
+  for (const Vec2 point : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+    for (size_t i = 0; i < order.size(); ++i) {
+      if ((SideOf(corners[order[i]], corners[order[(i + 1) % 4]], point) > 0) != (winding > 0)) return {};
+    }
+  }
+  return {Vec3(low, 0), Vec3(high, 1)};
+}
+
 }  // namespace
 
 Bounds OnPicture(const Bounds& bounds, const Mat4& viewProjection) {
@@ -237,9 +308,27 @@ void DrawList::GatherVisible(Scene& scene, const Viewpoint& viewpoint) {
     Add({.material = &cloud->material, .mesh = shared, .pose = &kInWorldSpace, .bounds = shared->bounds},
         cloud->GetObject(), viewpoint);
   }
+  LeaveOutCovered(viewpoint.viewProjection);
   // Stable, so that things in one plane do not change places from frame to frame.
   std::ranges::stable_sort(_draws, {},
                            [](const Draw& draw) { return std::tuple(draw.stage, draw.order, draw.distance); });
+}
+
+void DrawList::LeaveOutCovered(const Mat4& viewProjection) {
+  _covers.clear();
+  for (const Draw& draw : _draws) {
+    if (const Bounds cover = CoveredBy(draw, viewProjection); !cover.Empty()) _covers.push_back(cover);
+  }
+  if (_covers.empty()) return;
+  // What is drawn over the world hides all of it, sky and ground too; the sky is one draw that is never worth it.
+  std::erase_if(_draws, [this, &viewProjection](const Draw& draw) {
+    if (draw.onTop || draw.stage == Sky) return false;
+    const Bounds area = OnPicture(draw.bounds, viewProjection);
+    return std::ranges::any_of(_covers, [&area](const Bounds& cover) {
+      return glm::all(glm::greaterThanEqual(Vec2(area.min), Vec2(cover.min))) &&
+             glm::all(glm::lessThanEqual(Vec2(area.max), Vec2(cover.max)));
+    });
+  });
 }
 
 void DrawList::GatherShadowCasters(Scene& scene) {

@@ -92,6 +92,8 @@ class DrawList {
   void Reset(Scene& scene);
   void FindShutRooms(Scene& scene, Vec3 eye);
   bool IsShutIn(const Draw& draw) const;
+  /// Leaves out what lies wholly behind an opaque sheet that is drawn over the world, as the photo book's pages.
+  void LeaveOutCovered(const Mat4& viewProjection);
   /// False if nothing is left of it.
   bool ApplyCuts(Draw& draw, const Object& object) const;
   void Add(Draw draw, const Object& object, const Viewpoint& viewpoint);
@@ -102,6 +104,7 @@ class DrawList {
   std::vector<std::pair<const Object*, const HalfSpace*>> _halfSpaces;
   std::vector<Lamp> _lamps;
   std::vector<ShutRoom> _shutRooms;
+  std::vector<Bounds> _covers;
 };
 
 }  // namespace ondrevo
