@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/light.h"
@@ -113,15 +114,27 @@ float SideOf(Vec2 a, Vec2 b, Vec2 point) {
   return along.x * to.y - along.y * to.x;
 }
 
+/// The corners of a mesh of two triangles that share a side, in order round its outline, or nothing if they share
+/// no side.
+std::optional<std::array<std::uint32_t, 4>> OutlineOf(const Mesh& mesh) {
+  const std::array<std::uint32_t, 3> one{mesh.indices[0], mesh.indices[1], mesh.indices[2]};
+  const std::array<std::uint32_t, 3> other{mesh.indices[3], mesh.indices[4], mesh.indices[5]};
+  const auto lone = std::ranges::find_if(one, [&](std::uint32_t i) { return std::ranges::count(other, i) == 0; });
+  const auto otherLone = std::ranges::find_if(other, [&](std::uint32_t i) { return std::ranges::count(one, i) == 0; });
+  if (lone == one.end() || otherLone == other.end()) return std::nullopt;
+  const auto at = size_t(lone - one.begin());
+  // The lone corner of one, the shared side's end, the other's lone corner, the shared side's start.
+  return std::array{*lone, one[(at + 1) % 3], *otherLone, one[(at + 2) % 3]};
+}
+
 /// The part of the picture, from 0 to 1, that a solid quad drawn over the world covers for certain: an upright
 /// rectangle within it, or an empty one.
 Bounds CoveredBy(const Draw& draw, const Mat4& viewProjection) {
   const Mesh& mesh = *draw.mesh;
   const Material& material = *draw.material;
-  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
-  if (!draw.onTop || material.blend != Blend::Opaque || material.HasKeyword("_ALPHATEST_ON") || draw.cut != Cut{} ||
-      material.HasKeyword("_DISSOLVEMASK_SPHERE") || (jointed && jointed->JointCount() > 0) ||
-      mesh.vertices.size() != 4 || mesh.indices.size() != 6) {
+  if (!draw.onTop || material.blend != Blend::Opaque || mesh.vertices.size() != 4 || mesh.indices.size() != 6 ||
+      material.HasKeyword("_ALPHATEST_ON") || draw.cut != Cut{} || material.HasKeyword("_DISSOLVEMASK_SPHERE") ||
+      FollowsJoints(draw.renderer)) {
     return {};
   }
   std::array<Vec2, 4> corners{};
@@ -137,18 +150,9 @@ Bounds CoveredBy(const Draw& draw, const Mat4& viewProjection) {
     const float turn = SideOf(corner(first), corner(first + 1), corner(first + 2));
     if (turn == 0 || (!material.twoSided && (turn > 0) != mirrored)) return {};
   }
-  std::array<std::uint32_t, 4> order{};
-  {
-    const std::array<std::uint32_t, 3> one{mesh.indices[0], mesh.indices[1], mesh.indices[2]};
-    const std::array<std::uint32_t, 3> other{mesh.indices[3], mesh.indices[4], mesh.indices[5]};
-    const auto lone = std::ranges::find_if(one, [&](std::uint32_t i) { return std::ranges::count(other, i) == 0; });
-    const auto otherLone =
-        std::ranges::find_if(other, [&](std::uint32_t i) { return std::ranges::count(one, i) == 0; });
-    if (lone == one.end() || otherLone == other.end()) return {};
-    const auto at = size_t(lone - one.begin());
-    // Round the outline: the lone corner of one, the shared side's end, the other's lone corner, its start.
-    order = {*lone, one[(at + 1) % 3], *otherLone, one[(at + 2) % 3]};
-  }
+  const std::optional<std::array<std::uint32_t, 4>> outline = OutlineOf(mesh);
+  if (!outline) return {};
+  const std::array<std::uint32_t, 4>& order = *outline;
   float winding = 0;
   for (size_t i = 0; i < order.size(); ++i) {
     const float side = SideOf(corners[order[i]], corners[order[(i + 1) % 4]], corners[order[(i + 2) % 4]]);
@@ -211,13 +215,11 @@ void DrawList::FindShutRooms(Scene& scene, Vec3 eye) {
 }
 
 bool DrawList::IsShutIn(const Draw& draw) const {
-  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
-  const bool followsJoints = jointed && jointed->JointCount() > 0;
   const Vec4 middle(draw.bounds.Center(), 1);
   return std::ranges::any_of(_shutRooms, [&](const ShutRoom& room) {
     if (!Holds(room.box, room.toLocal * middle)) return false;
     // The mesh's own box is taken into the room's frame: the world's box about something in a turning room is wider.
-    const Bounds local = followsJoints || draw.mesh->bounds.Empty()
+    const Bounds local = FollowsJoints(draw.renderer) || draw.mesh->bounds.Empty()
                              ? draw.bounds.Transformed(room.toLocal)
                              : draw.mesh->bounds.Transformed(room.toLocal * *draw.pose);
     return Holds(room.box, local.min) && Holds(room.box, local.max);
@@ -324,10 +326,9 @@ void DrawList::LeaveOutCovered(const Mat4& viewProjection) {
   std::erase_if(_draws, [this, &viewProjection](const Draw& draw) {
     if (draw.onTop || draw.stage == Sky) return false;
     const Bounds area = OnPicture(draw.bounds, viewProjection);
-    return std::ranges::any_of(_covers, [&area](const Bounds& cover) {
-      return glm::all(glm::greaterThanEqual(Vec2(area.min), Vec2(cover.min))) &&
-             glm::all(glm::lessThanEqual(Vec2(area.max), Vec2(cover.max)));
-    });
+    // A cover reaches through every depth.
+    return std::ranges::any_of(
+        _covers, [&area](const Bounds& cover) { return Holds(cover, area.min) && Holds(cover, area.max); });
   });
 }
 

@@ -15,6 +15,11 @@ void JointedRenderer::Bind(std::vector<Object*> joints) {
   }
 }
 
+bool FollowsJoints(const Renderer* renderer) {
+  const auto* jointed = dynamic_cast<const JointedRenderer*>(renderer);
+  return jointed && jointed->JointCount() > 0;
+}
+
 Bounds JointedRenderer::WorldBounds() const {
   if (_joints.empty() || !mesh) return Renderer::WorldBounds();
   if (_reachOf != mesh) {

@@ -54,6 +54,9 @@ class Outline final : public Component {
   std::vector<Renderer*> others;
 };
 
+/// Whether the renderer's vertices follow joints, rather than its object's pose.
+bool FollowsJoints(const Renderer* renderer);
+
 /// A room that is closed on all sides but its own +x and +z. Whatever lies wholly in `box` is not drawn for a camera
 /// that is outside it and behind both of those sides.
 class Enclosure final : public Component {

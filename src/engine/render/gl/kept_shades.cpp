@@ -58,7 +58,10 @@ Destination KeptShades::Both(const Surface& copy) {
     glDrawBuffers(GLsizei(kTwo.size()), kTwo.data());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, _both);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
+  if (_bothColor != _color) {
+    _bothColor = _color;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
+  }
   if (copy.TextureId() != _copy) {
     _copy = copy.TextureId();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, _copy, 0);

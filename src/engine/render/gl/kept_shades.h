@@ -28,6 +28,8 @@ class KeptShades {
   Size _size{0};
   unsigned _framebuffer = 0;
   unsigned _both = 0;
+  /// What `_both` draws into.
+  unsigned _bothColor = 0;
   unsigned _copy = 0;
   std::array<unsigned, 3> _textures{};
   unsigned _color = 0;

@@ -130,8 +130,7 @@ Bounds ShadowMap::ChangedSince(std::uint64_t since) const {
 
 TurnedBox ShadowMap::PlaceOf(const Draw& draw) {
   // Jointed vertices follow their joints, not the pose; their bounds are where they are.
-  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
-  if ((jointed && jointed->JointCount() > 0) || draw.mesh->bounds.Empty()) return TurnedBox::Of(draw.bounds, Mat4(1));
+  if (FollowsJoints(draw.renderer) || draw.mesh->bounds.Empty()) return TurnedBox::Of(draw.bounds, Mat4(1));
   return TurnedBox::Of(draw.mesh->bounds, *draw.pose);
 }
 

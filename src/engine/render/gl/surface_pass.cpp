@@ -145,10 +145,9 @@ Program& SurfacePass::Use(unsigned features) {
 unsigned SurfacePass::CutFeatures() const { return kCut | (_clipsPlanes ? kClipPlanes : 0U); }
 
 unsigned SurfacePass::ShapeFeatures(const Draw& draw) const {
-  const auto* jointed = dynamic_cast<const JointedRenderer*>(draw.renderer);
   // A plane that cuts is better met before the pixels: a shader that may discard has its depths tested only after it
   // has run, so that it shades even what lies hidden.
-  return (jointed && jointed->JointCount() > 0 ? kJointed : 0U) | (draw.cut != Cut{} ? CutFeatures() : 0U) |
+  return (FollowsJoints(draw.renderer) ? kJointed : 0U) | (draw.cut != Cut{} ? CutFeatures() : 0U) |
          (draw.material->HasKeyword("_DISSOLVEMASK_SPHERE") ? kSpheres : 0U);
 }
 
