@@ -41,7 +41,7 @@ Destination KeptShades::Keep(const Surface& still) {
   }
   if (still.DepthId() != _depth) {
     _depth = still.DepthId();
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
   }
   const Destination keeping{_framebuffer, size};
   keeping.Bind();

@@ -12,7 +12,7 @@ void Destination::Bind() const {
 Surface::~Surface() {
   glDeleteFramebuffers(1, &_framebuffer);
   glDeleteTextures(1, &_texture);
-  glDeleteRenderbuffers(1, &_depth);
+  glDeleteTextures(1, &_depth);
 }
 
 Destination Surface::Resize(Size size, const Surface* depthOf) {
@@ -22,7 +22,7 @@ Destination Surface::Resize(Size size, const Surface* depthOf) {
   _attachedDepth = depth;
   if (size == _size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
     return Whole();
   }
   _size = size;
@@ -44,12 +44,13 @@ Destination Surface::Resize(Size size, const Surface* depthOf) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
   if (_kind == Kind::WithDepth) {
-    if (!_depth) glGenRenderbuffers(1, &_depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    if (!_depth) _depth = NewTexture(false, false);
+    glBindTexture(GL_TEXTURE_2D, _depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
   }
   _attachedDepth = depthOf ? depthOf->_depth : _depth;
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _attachedDepth);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _attachedDepth, 0);
   return Whole();
 }
 
@@ -80,15 +81,15 @@ void Surface::CopyInto(const Destination& destination) const {
   destination.Bind();
 }
 
-unsigned NewTexture(bool repeats) {
+unsigned NewTexture(bool repeats, bool smooth) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   // A unit of its own, so that making a texture in the middle of a draw unbinds nothing.
   constexpr GLenum kScratchUnit = GL_TEXTURE15;
   glActiveTexture(kScratchUnit);
   glBindTexture(GL_TEXTURE_2D, texture);
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (const GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, which, smooth ? GL_LINEAR : GL_NEAREST);
   for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, wrap, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }

@@ -34,7 +34,8 @@ class Surface {
   Destination Resize(Size size, const Surface* depthOf = nullptr);
   Destination Whole() const { return {_framebuffer, _size}; }
   unsigned TextureId() const { return _texture; }
-  /// The depth that it tests against, or 0.
+  /// The depth texture that it tests against, or 0. What is drawn over the finished picture reads it, to be hidden by
+  /// what this one holds.
   unsigned DepthId() const { return _attachedDepth; }
   /// In the driver's order of rows, and opaque.
   Image Read() const;
@@ -51,8 +52,8 @@ class Surface {
   unsigned _attachedDepth = 0;
 };
 
-/// Makes a texture that is filtered between its pixels, and leaves it bound.
-unsigned NewTexture(bool repeats);
+/// Makes a texture that is filtered between its pixels unless it is not `smooth`, and leaves it bound.
+unsigned NewTexture(bool repeats, bool smooth = true);
 /// Shaders write colour already multiplied by its alpha; the alpha channel holds how much a pixel glows.
 void SetBlend(Blend blend);
 /// Switches off depth and culling, for drawing flat on the picture.
