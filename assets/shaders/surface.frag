@@ -47,6 +47,18 @@ uniform vec2 uHaze;   // Where it starts, and one over its depth.
 uniform vec2 uDrain;  // How much, and the side that the thing is kept to (0 for neither).
 uniform vec3 uDrainTint;
 
+#ifdef OVER_FINISH
+// Drawn over the finished picture: hidden by the raw picture's depths, and graded as the finish graded it.
+uniform highp sampler2D uDepths;
+uniform vec4 uPlace;  // The destination's corner and size, in pixels.
+uniform float uFlipRows;
+uniform sampler2D uSoft;
+uniform float uGlow;
+uniform vec3 uGain;
+uniform vec2 uGrading;
+uniform float uVignette;
+#endif
+
 uniform vec4 uHalfSpace;
 uniform vec4 uMask;
 uniform vec4 uSpheres[4];
@@ -155,6 +167,27 @@ vec3 Lit(vec3 paint, vec3 brightness, float glow) {
   return mix(color, max(color, paint * 1.08), glow);
 }
 
+#ifdef OVER_FINISH
+// Where the raw picture has this pixel, from 0 to 1; the far side if something nearer there hides it.
+vec2 PlaceInPicture() {
+  vec2 at = gl_FragCoord.xy - uPlace.xy;
+  if (uFlipRows > 0.0) at.y = uPlace.w - at.y;
+  if (gl_FragCoord.z > texelFetch(uDepths, ivec2(at), 0).r) return vec2(-1.0);
+  return at / uPlace.zw;
+}
+
+// As the finish does it, after the paint (finish.frag).
+vec3 Graded(vec3 color, vec2 uv) {
+  color += texture(uSoft, uv).rgb * (1.0 - color) * (0.85 * uGlow);
+  color *= uGain;
+  color = mix(vec3(dot(color, kLuma)), color, uGrading.x);
+  color = max((color - 0.45) * uGrading.y + 0.45, 0.0);
+  vec2 fromMiddle = uv * 2.0 - 1.0;
+  float outward = dot(fromMiddle, fromMiddle) * 0.5;
+  return color * (1.0 - min(outward * (0.35 + 0.75 * outward) * uVignette, 1.0) * vec3(1.0, 0.98, 0.88));
+}
+#endif
+
 #ifdef RESHADE
 // Into the kept picture and into its copy at once.
 layout(location = 1) out vec4 oCopy;
@@ -180,6 +213,10 @@ void main() {
 #else
 void main() {
   vec3 world = vWorldVivid.xyz;
+#ifdef OVER_FINISH
+  vec2 inPicture = PlaceInPicture();
+  if (inPicture.x < 0.0) discard;
+#endif
 #if defined(CUT) && !defined(CLIP_PLANES)
   if (dot(uHalfSpace, vec4(world, 1.0)) < 0.0) discard;
 #endif
@@ -241,6 +278,9 @@ void main() {
   veil.edge = saturate(2.0 - 2.0 * inMask / kEdgeWidth) * uEdgeColor.a;
 #endif
   color = Veiled(color, veil);
+#ifdef OVER_FINISH
+  color = Graded(color, inPicture);
+#endif
 
   // A solid leaves its glow in the alpha channel, for the halo that is added later.
   oColor = mix(vec4(color, 1.0) * saturate(paint.a), vec4(color, glow), uBlend.x);

@@ -70,6 +70,24 @@ class Rendering : public testing::Test {
     return card.Add<Renderer>(QuadMesh(Vec2(size)), UnlitMaterial().SetColor("_Color", color));
   }
   Color SeenAt(Vec3 point) { return PixelOf(engine.ReadFrame(), camera->WorldToScreen(point)); }
+  /// Plays frames until still solids are kept, then gives how many of the next eight were finished whole, and in how
+  /// many channels the one after differs from the same frame drawn whole.
+  std::pair<int, int> FinishedInParts(const std::function<Image(int)>& step) {
+    Graphics& graphics = Graphics::Get();
+    int frame = 0;
+    for (; frame <= StillSolids::kSettleFrames + 4; ++frame) step(frame);
+    EXPECT_GT(graphics.Counts().keptDraws, 0);
+    int whole = 0;
+    for (const int last = frame + 8; frame < last; ++frame) {
+      step(frame);
+      whole += graphics.Counts().finishedWhole;
+    }
+    const Image partly = step(frame);
+    graphics.keepsStillSolids = false;
+    const Image redrawn = engine.ReadFrame();
+    graphics.keepsStillSolids = true;
+    return {whole, ChannelsApart(partly, redrawn)};
+  }
 
   std::string folder = testing::TempDir() + "ondrevo-rendering-" + std::to_string(getpid());
   log::Recorder logged;
@@ -191,6 +209,93 @@ TEST_F(Rendering, ParticlesAndStreaksFaceTheCamera) {
   EXPECT_THAT(SeenAt({0, 0.8F, 1}), Is(kBlack));
 }
 
+/// Rain is drawn over the finished picture, graded as the finish graded the rest, halo and all, and hidden by what
+/// stands before it; where something see-through is drawn over the world, it is drawn into the picture beneath that
+/// instead.
+TEST_F(Rendering, RainOverTheFinishedPictureLooksAsIfItWereFinishedWithIt) {
+  struct Rain final : ParticleRenderer {
+    Rain() {
+      _particles = {{.position = {-1, -0.5F, 1}, .size = 1.5F, .color = WithAlpha(kRed, 0.6F)},
+                    {.position = {1, 0, -1}, .size = 1.5F, .color = WithAlpha(kRed, 0.6F)}};
+      material = UnlitMaterial(nullptr, Blend::Alpha);
+      overTheFinish = true;
+    }
+  };
+  camera->GetObject().Add<PostProcessLayer>();
+  auto& volume = Stage().Single<PostProcessVolume>();
+  volume.vignette.intensity = 0.8F;
+  volume.colorGrading = {
+      .postExposure = 0.5F, .saturation = -40, .contrast = 30, .colorFilter = Color(1, 0.9F, 0.8F, 1)};
+  AddCard(Color(0.2F, 0.4F, 0.6F, 1));
+  // Beside the rain, so that its halo falls on it; and above it, where its picture turned over would be hidden.
+  Renderer& lamp = AddCard(Color(1), {-0.5F, -0.5F, 2.2F}, 0.6F);
+  Mesh bulb = *lamp.mesh;
+  for (Vertex& vertex : bulb.vertices) vertex.glow = 1;
+  lamp.mesh = Share(std::move(bulb));
+  lamp.material.SetKeyword("_EMISSION", true);
+  AddCard(kGreen, {-2, 0.5F, 0.9F}, 0.5F);
+  Rain& rain = Stage().Single<Rain>();
+  Renderer& veil = AddCard(WithAlpha(kGreen, 0.5F), {5, 0, 0}, 1);
+  veil.material.blend = Blend::Alpha;
+  veil.GetObject().layer = 5;
+  veil.GetObject().SetActive(false);
+  camera->layersOnTop = MaskOf(5);
+
+  const std::array<Vec3, 2> before{Vec3(-1, -0.5F, 0.8F), Vec3(-1, -0.5F, 1.6F)};
+  const Vec3 behind(0, 0, -1);
+  for (const bool veiled : {false, true}) {
+    veil.GetObject().SetActive(veiled);
+    for (int frame = 0; frame <= StillSolids::kSettleFrames + 2; ++frame) engine.ReadFrame();
+    const Image over = engine.ReadFrame();
+    rain.overTheFinish = false;
+    const Image within = engine.ReadFrame();
+    rain.enabled = false;
+    const Image dry = engine.ReadFrame();
+    rain.enabled = true;
+    rain.overTheFinish = true;
+    const std::string what = veiled ? "under a veil" : "in the open";
+    const auto at = [this](const Image& frame, Vec3 point) { return PixelOf(frame, camera->WorldToScreen(point)); };
+    for (const Vec3 point : before) {
+      EXPECT_THAT(at(over, point), Is(at(within, point))) << what << " at z = " << point.z;
+      EXPECT_GT(glm::distance(Vec3(at(over, point)), Vec3(at(dry, point))), 0.2F) << what << " at z = " << point.z;
+    }
+    EXPECT_THAT(at(over, behind), Is(at(dry, behind))) << what;
+  }
+}
+
+/// Rain that falls in every frame leaves the rest of the picture to be finished only where it changed, and the parts
+/// finished again are the right ones in a picture whose rows run from the top, as a screenshot's do.
+TEST_F(Rendering, RainLeavesThePictureToBeFinishedInParts) {
+  struct Rain final : ParticleRenderer {
+    Rain() {
+      overTheFinish = true;
+      material = UnlitMaterial(nullptr, Blend::Alpha);
+    }
+    void Fall(float height) {
+      _particles.clear();
+      for (int i = 0; i < 40; ++i) {
+        const float z = -3.0F + 0.15F * float(i);
+        _particles.push_back({.position = {-1, height + float(i % 5) * 0.3F, z},
+                              .size = 0.05F,
+                              .color = Color(0.8F, 0.9F, 1, 0.5F),
+                              .streak = {0, 0.2F, 0}});
+      }
+    }
+  };
+  camera->GetObject().Add<PostProcessLayer>();
+  AddCard(Color(0.3F));
+  Renderer& small = AddCard(kRed, {-2, 1.5F, 1.5F}, 0.5F);
+  Rain& rain = Stage().Single<Rain>();
+  const auto step = [&](int frame) {
+    rain.Fall(1 - 0.1F * float(frame % 10));
+    small.GetObject().SetPosition({-2, 1.5F, 1.5F - 0.05F * float(frame % 4)});
+    return engine.ReadFrame();
+  };
+  const auto [whole, apart] = FinishedInParts(step);
+  EXPECT_EQ(whole, 0);
+  EXPECT_EQ(apart, 0);
+}
+
 TEST_F(Rendering, GlassBlendsFromTheBackAndHeldThingsCoverTheWorld) {
   AddCard(WithAlpha(kRed, 0.5F), {-2, 0, 0}).material.blend = Blend::Alpha;
   AddCard(WithAlpha(kGreen, 0.5F), {-1, 0, 0}).material.blend = Blend::Alpha;
@@ -299,26 +404,14 @@ TEST_F(Rendering, APictureThatMostlyChangesInEveryOtherFrameIsStillFinishedInPar
   AddCard(Color(0.2F));
   Renderer& wide = AddCard(Color(0.6F), {-1, 0, 0}, 9);
   Renderer& small = AddCard(kRed, {-2, 3, 3}, 0.5F);
-  Graphics& graphics = Graphics::Get();
   const auto step = [&](int frame) {
     small.GetObject().SetPosition({-2, 3, 3 - 0.05F * float(frame % 4)});
     if (frame % 2 == 0) wide.GetObject().SetPosition({-1, 0.01F * float(frame % 8), 0});
     return engine.ReadFrame();
   };
-  int frame = 0;
-  for (; frame <= StillSolids::kSettleFrames + 4; ++frame) step(frame);
-  ASSERT_GT(graphics.Counts().keptDraws, 0);
-  int whole = 0;
-  for (const int last = frame + 8; frame < last; ++frame) {
-    step(frame);
-    whole += graphics.Counts().finishedWhole;
-  }
+  const auto [whole, apart] = FinishedInParts(step);
   EXPECT_LE(whole, 1);
-  const Image partly = step(frame);
-  graphics.keepsStillSolids = false;
-  const Image redrawn = engine.ReadFrame();
-  graphics.keepsStillSolids = true;
-  EXPECT_EQ(ChannelsApart(partly, redrawn), 0);
+  EXPECT_EQ(apart, 0);
 }
 
 /// A solid is kept once it has stood still for so many frames of the game, however often its view is drawn.

@@ -261,18 +261,18 @@ void DrawList::ChooseLamps(Draw& draw) const {
   }
 }
 
-void DrawList::Add(Draw draw, const Object& object, const Viewpoint& viewpoint) {
+Draw* DrawList::Add(Draw draw, const Object& object, const Viewpoint& viewpoint) {
   const Material& material = *draw.material;
   draw.onTop = (viewpoint.layersOnTop & MaskOf(object.layer)) != 0 || material.HasKeyword("_ON_TOP");
   draw.stage = StageOf(material, draw.onTop);
-  if (!ApplyCuts(draw, object) || (!draw.onTop && IsShutIn(draw))) return;
+  if (!ApplyCuts(draw, object) || (!draw.onTop && IsShutIn(draw))) return nullptr;
   if (material.shading == Shading::Lit || material.shading == Shading::TimeShift) ChooseLamps(draw);
   draw.order = material.GetFloat("_Order");
   // A shell comes before what it holds, since it is nearer; the ground, which is near but hides nothing, comes late.
   draw.distance = material.blend == Blend::Opaque
                       ? DistanceTo(draw.bounds, viewpoint.eye) + kLatenessBySize * glm::length(draw.bounds.Size())
                       : -glm::dot(draw.bounds.Center() - viewpoint.eye, viewpoint.rotation * kForward);
-  _draws.push_back(std::move(draw));
+  return &_draws.emplace_back(std::move(draw));
 }
 
 void DrawList::GatherVisible(Scene& scene, const Viewpoint& viewpoint) {
@@ -307,8 +307,9 @@ void DrawList::GatherVisible(Scene& scene, const Viewpoint& viewpoint) {
     }
     if (mesh.indices.empty()) continue;
     const MeshRef shared = Share(std::move(mesh));
-    Add({.material = &cloud->material, .mesh = shared, .pose = &kInWorldSpace, .bounds = shared->bounds},
-        cloud->GetObject(), viewpoint);
+    Draw* added = Add({.material = &cloud->material, .mesh = shared, .pose = &kInWorldSpace, .bounds = shared->bounds},
+                      cloud->GetObject(), viewpoint);
+    if (added && cloud->overTheFinish && added->stage == Blended) added->stage = OverTheFinish;
   }
   LeaveOutCovered(viewpoint.viewProjection);
   // Stable, so that things in one plane do not change places from frame to frame.

@@ -65,8 +65,9 @@ Bounds OnPicture(const Bounds& bounds, const Mat4& viewProjection);
 class DrawList {
  public:
   /// In the order they are drawn. Solids come nearest first, so that what they hide costs little; glass comes
-  /// farthest first, so that it blends.
-  enum Stage { SolidOnTop, Solid, Sky, Blended, BlendedOnTop };
+  /// farthest first, so that it blends. `OverTheFinish` holds particles that may be drawn over the finished picture
+  /// (`ParticleRenderer::overTheFinish`).
+  enum Stage { SolidOnTop, Solid, Sky, Blended, BlendedOnTop, OverTheFinish };
 
   void GatherVisible(Scene& scene, const Viewpoint& viewpoint);
   void GatherShadowCasters(Scene& scene);
@@ -96,7 +97,8 @@ class DrawList {
   void LeaveOutCovered(const Mat4& viewProjection);
   /// False if nothing is left of it.
   bool ApplyCuts(Draw& draw, const Object& object) const;
-  void Add(Draw draw, const Object& object, const Viewpoint& viewpoint);
+  /// Null if it is left out.
+  Draw* Add(Draw draw, const Object& object, const Viewpoint& viewpoint);
   const HalfSpace* HalfSpaceAbove(const Object& object) const;
   void ChooseLamps(Draw& draw) const;
 

@@ -234,11 +234,21 @@ class Graphics::Pipeline {
       _list.GatherVisible(Scene::Get(), viewpoint);
     }
     Workspace& room = WorkspaceFor(destination.size);
-    const StillSolids::Plan plan = DrawRaw(camera, viewpoint, room);
+    // Rain falls all over the picture. Drawn over the finished picture, where it looks the same there, it leaves the
+    // rest to be finished only about what else changed.
+    const std::span<const Draw> overFinish = _list.Through(DrawList::OverTheFinish, DrawList::OverTheFinish);
+    const bool drawsOverFinish = !overFinish.empty() &&
+                                 _list.Through(DrawList::BlendedOnTop, DrawList::BlendedOnTop).empty() &&
+                                 _finish.LeavesPixelsInPlace(camera.GetObject());
+    const StillSolids::Plan plan = DrawRaw(camera, viewpoint, room, drawsOverFinish);
     const bool glows = _surfaces.Glowed() || (plan != StillSolids::Plan::DrawAll && room.stillGlows);
     const bool copiesFinished = Finish(camera, room, plan != StillSolids::Plan::DrawAll, glows, destination);
     if (plan != StillSolids::Plan::DrawAll) ReadyNextRaw(room);
     if (copiesFinished) room.finished.CopyInto(destination);
+    if (drawsOverFinish) {
+      _surfaces.ShadeOverFinish(overFinish, room.Raw(), _finish.GradeOf(camera.GetObject(), glows, room.finish),
+                                destination);
+    }
   }
 
   /// Copying the kept solids is work for this thread alone, and the rasterisers would wait for it at the start of
@@ -250,8 +260,9 @@ class Graphics::Pipeline {
     room.nextHolds = room.stillSolids.Generation();
   }
 
-  /// Draws the camera's picture before it is finished, over a copy of the solids that stand still where it can.
-  StillSolids::Plan DrawRaw(const Camera& camera, const Viewpoint& viewpoint, Workspace& room) {
+  /// Draws the camera's picture before it is finished, over a copy of the solids that stand still where it can, and
+  /// what may be drawn over the finished picture unless it will be.
+  StillSolids::Plan DrawRaw(const Camera& camera, const Viewpoint& viewpoint, Workspace& room, bool drawsOverFinish) {
     const gl::Size size = room.size;
     const Color background = WithAlpha(camera.background, 0);
     const std::span<const Draw> keepable = _list.Through(DrawList::Solid, DrawList::Sky);
@@ -315,11 +326,14 @@ class Graphics::Pipeline {
       _counts.keptDraws += int(std::ranges::count_if(keepable, kept));
     }
     _surfaces.Shade(_list.Through(DrawList::SolidOnTop, DrawList::Blended), std::not_fn(kept));
+    if (!drawsOverFinish) _surfaces.Shade(_list.Through(DrawList::OverTheFinish, DrawList::OverTheFinish));
     room.moved.assign(reshaded.begin(), reshaded.end());
     if (plan == StillSolids::Plan::DrawAll) {
       room.drawnOver.Forget();
     } else {
-      room.drawnOver.Compare(_list.All(), std::not_fn(kept), shadowsChanged, viewpoint.viewProjection, room.moved);
+      const std::span<const Draw> drawn =
+          _list.Through(DrawList::SolidOnTop, drawsOverFinish ? DrawList::BlendedOnTop : DrawList::OverTheFinish);
+      room.drawnOver.Compare(drawn, std::not_fn(kept), shadowsChanged, viewpoint.viewProjection, room.moved);
     }
     if (const Bounds outlined = room.outlines.Run(Scene::Get(), _list.All(), viewpoint, _surfaces, room.Raw());
         !outlined.Empty()) {

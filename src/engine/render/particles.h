@@ -35,6 +35,9 @@ class ParticleRenderer : public Component {
   /// A soft round dot, unless it is replaced.
   Material material = DotMaterial();
   Alignment alignment = Alignment::View;
+  /// Drawn over the finished picture, where the finish leaves its pixels in place and nothing see-through is drawn over
+  /// the world. Rain falls all over the picture, which would otherwise have to be finished whole in every frame.
+  bool overTheFinish = false;
 
   const std::vector<Particle>& Particles() const { return _particles; }
   static Material DotMaterial();

@@ -8,6 +8,8 @@ namespace ondrevo {
 /// the camera can move through it.
 class Precipitation final : public ParticleRenderer {
  public:
+  Precipitation() { overTheFinish = true; }
+
   /// From 0 (none) to 1. The drops follow a change over `settleSeconds`; in a scene's first moments, at once.
   float intensity = 0;
   /// Whether `windVelocity` slants the fall.

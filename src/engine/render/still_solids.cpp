@@ -84,13 +84,14 @@ void DrawnOver::Compare(std::span<const Draw> draws, const std::function<bool(co
                         const std::function<std::uint64_t(const Draw&)>& salt, const Mat4& viewProjection,
                         std::vector<Bounds>& changed) {
   _now.clear();
+  _restlessNow.clear();
   for (const Draw& draw : draws) {
     if (!over(draw)) continue;
     const Bounds area = OnPicture(draw.bounds, viewProjection);
     // What a camera draws, and particles, change without telling.
     const TextureRef texture = draw.material->GetTexture();
     if (!draw.renderer || (texture && texture->drawnByCamera)) {
-      changed.push_back(area);
+      _restlessNow.push_back(area);
       continue;
     }
     _now.push_back({draw.renderer, StillSolids::FingerprintOf(draw) ^ salt(draw), area});
@@ -111,6 +112,9 @@ void DrawnOver::Compare(std::span<const Draw> draws, const std::function<bool(co
   }
   for (; before != _before.end(); ++before) changed.push_back(before->area);
   _before.swap(_now);
+  changed.insert(changed.end(), _restlessBefore.begin(), _restlessBefore.end());
+  changed.insert(changed.end(), _restlessNow.begin(), _restlessNow.end());
+  _restlessBefore.swap(_restlessNow);
 }
 
 void StillSolids::Forget() {

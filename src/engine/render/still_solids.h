@@ -77,7 +77,10 @@ class DrawnOver {
   void Compare(std::span<const Draw> draws, const std::function<bool(const Draw&)>& over,
                const std::function<std::uint64_t(const Draw&)>& salt, const Mat4& viewProjection,
                std::vector<Bounds>& changed);
-  void Forget() { _before.clear(); }
+  void Forget() {
+    _before.clear();
+    _restlessBefore.clear();
+  }
 
  private:
   struct Seen {
@@ -88,6 +91,9 @@ class DrawnOver {
   /// Sorted by renderer.
   std::vector<Seen> _before;
   std::vector<Seen> _now;
+  /// Where the draws that change without telling were, which have changed there again when they are gone.
+  std::vector<Bounds> _restlessBefore;
+  std::vector<Bounds> _restlessNow;
 };
 
 /// Which parts of a picture have changed, on a coarse grid that does not depend on its size.

@@ -206,9 +206,7 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
     picture = room.dabbed.TextureId();
   }
 
-  const PostProcessVolume::ColorGrading& grading = effects.grading;
-  // Exposure is counted in linear light, and the picture holds its square root.
-  const Vec3 gain = Vec3(grading.colorFilter) * std::exp2(grading.postExposure / 2);
+  const Grade grade = GradeOf(effects, features, room);
   Program& program = _finish.Use(features);
   program.Bind("uPicture", picture)
       .Bind("uSoft", soft)
@@ -218,13 +216,36 @@ void FinishPass::Run(const Object& camera, const Surface& raw, bool glows, Finis
       .Set("uEdges", Vec2(effects.wash.edgeSize, effects.wash.edgePower))
       .Set("uBlur", effects.blur)
       .Set("uTube", effects.tube)
-      .Set("uVignette", effects.vignette)
-      .Set("uGain", gain)
-      .Set("uGrading", Vec2(grading.saturation, grading.contrast) / 100.0F + 1.0F);
+      .Set("uVignette", grade.vignette)
+      .Set("uGain", grade.gain)
+      .Set("uGrading", grade.grading);
   if (features & kGrain) {
     program.Bind("uGrain", grain).Set("uDrag", effects.brushScale * zoom * effects.brushStrength);
   }
-  CoverWithin(destination, areas);
+  if (!destination.rowsFromTop) return CoverWithin(destination, areas);
+  // The areas are in the raw picture's rows, which the destination has the other way up.
+  std::vector<glm::ivec4> turned(areas.begin(), areas.end());
+  for (glm::ivec4& area : turned) area.y = size.y - area.y - area.w;
+  CoverWithin(destination, turned);
+}
+
+Grade FinishPass::GradeOf(const Effects& effects, unsigned features, const FinishSurfaces& room) {
+  const PostProcessVolume::ColorGrading& grading = effects.grading;
+  // Exposure is counted in linear light, and the picture holds its square root.
+  return {.gain = Vec3(grading.colorFilter) * std::exp2(grading.postExposure / 2),
+          .grading = Vec2(grading.saturation, grading.contrast) / 100.0F + 1.0F,
+          .vignette = effects.vignette,
+          .glow = features & kGlow ? room.soft[2].TextureId() : 0};
+}
+
+Grade FinishPass::GradeOf(const Object& camera, bool glows, const FinishSurfaces& room) const {
+  const Effects effects = EffectsOn(camera);
+  return GradeOf(effects, effects.Features(glows), room);
+}
+
+bool FinishPass::LeavesPixelsInPlace(const Object& camera) const {
+  const Effects effects = EffectsOn(camera);
+  return effects.blur == 0 && effects.tube == 0 && effects.dabRadius == 0;
 }
 
 void FinishPass::Copy(const Surface& picture, const Destination& destination) {

@@ -24,6 +24,18 @@ struct GrainLay {
   bool operator==(const GrainLay&) const = default;
 };
 
+/// What the finish does to each colour by itself once it has smoothed and painted the picture: the glow, gain,
+/// grading and vignette. At any one pixel each of them is a straight line in the colour, so what is blended over the
+/// finished picture and graded alike looks as it would have, blended into the picture before it was finished.
+struct Grade {
+  Vec3 gain{1};
+  /// Saturation and contrast, as multiples.
+  Vec2 grading{1};
+  float vignette = 0;
+  /// The glow's soft picture, or 0.
+  unsigned glow = 0;
+};
+
 /// Room for the steps of finishing one picture.
 struct FinishSurfaces {
   Surface dabbed;
@@ -55,6 +67,11 @@ class FinishPass {
   /// within `areas` (corner and size, in pixels), if there are any.
   void Run(const Object& camera, const Surface& raw, bool glows, FinishSurfaces& room, const Destination& destination,
            std::span<const glm::ivec4> areas = {});
+  /// Whether what is drawn over the finished picture, graded by `GradeOf`, looks as if it had been finished with it:
+  /// not where the finish blurs, bends or dabs the picture, which moves its pixels.
+  bool LeavesPixelsInPlace(const Object& camera) const;
+  /// As the latest `Run` with this camera and room graded the picture.
+  Grade GradeOf(const Object& camera, bool glows, const FinishSurfaces& room) const;
   /// Only scales the picture.
   void Copy(const Surface& picture, const Destination& destination);
 
@@ -62,6 +79,7 @@ class FinishPass {
   struct Effects;
 
   static Effects EffectsOn(const Object& camera);
+  static Grade GradeOf(const Effects& effects, unsigned features, const FinishSurfaces& room);
   unsigned Soften(unsigned picture, Size size, bool onlyGlow, float spread, FinishSurfaces& room,
                   std::span<const glm::ivec4> areas);
   /// The brush and paper's texture for a picture of that size.

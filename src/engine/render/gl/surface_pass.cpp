@@ -4,7 +4,9 @@
 // After the core, which it builds on.
 #include <GLES2/gl2ext.h>
 #include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
+#include <utility>
 
 #include "engine/render/light.h"
 
@@ -28,6 +30,7 @@ enum Feature : unsigned {
   kBothSides = 1U << 12,
   kClipPlanes = 1U << 13,
   kKeepsShades = 1U << 14,
+  kOverFinish = 1U << 15,
 };
 
 constexpr size_t kFewLampCount = 2;
@@ -112,7 +115,7 @@ SurfacePass::SurfacePass(Uploads& uploads, DrawCounts& counts)
       _counts(counts),
       _programs("surface", "surface",
                 {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 4", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST",
-                 "TIME_SHIFT", "SKY", "SILHOUETTE", "BOTH_SIDES", "CLIP_PLANES", "KEEPS_SHADES"}),
+                 "TIME_SHIFT", "SKY", "SILHOUETTE", "BOTH_SIDES", "CLIP_PLANES", "KEEPS_SHADES", "OVER_FINISH"}),
       _software(DrawsInSoftware()),
       _clipsPlanes(ClipsPlanes()) {}
 
@@ -128,6 +131,18 @@ Program& SurfacePass::Use(unsigned features) {
   if (features & kShadowed) program.Bind("uShadowMap", _light->shadowTexture);
   if (std::ranges::find(_prepared, &program) != _prepared.end()) return program;
   _prepared.push_back(&program);
+  if (features & kOverFinish) {
+    const Grade& grade = *_overFinish.grade;
+    const Destination& destination = *_overFinish.destination;
+    program.Bind("uDepths", _overFinish.raw->DepthId())
+        .Bind("uSoft", grade.glow)
+        .Set("uPlace", Vec4(destination.corner, destination.size))
+        .Set("uFlipRows", destination.rowsFromTop ? 1.0F : 0.0F)
+        .Set("uGain", grade.gain)
+        .Set("uGrading", grade.grading)
+        .Set("uVignette", grade.vignette)
+        .Set("uGlow", grade.glow ? 1.0F : 0.0F);
+  }
   const Lighting& air = *_light->air;
   return program.Set("uViewProjection", _viewpoint->viewProjection)
       .Set("uEye", _viewpoint->eye)
@@ -153,7 +168,7 @@ unsigned SurfacePass::ShapeFeatures(const Draw& draw) const {
 
 unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
   // Into a kept picture every draw leaves its shades, or those of what it hides would show through.
-  const unsigned keeps = _keepsShades ? kKeepsShades : 0U;
+  const unsigned keeps = (_keepsShades ? kKeepsShades : 0U) | (_overFinish.raw ? kOverFinish : 0U);
   const Material& material = *draw.material;
   if (material.shading == Shading::SkyGradient) return kSky | keeps;
   unsigned features = ShapeFeatures(draw) | keeps;
@@ -189,12 +204,28 @@ void SurfacePass::Reshade(const KeptShades& shades, const Destination& destinati
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
+void SurfacePass::ShadeOverFinish(std::span<const Draw> draws, const Surface& raw, const Grade& grade,
+                                  const Destination& destination) {
+  // Turned over as the destination wants it, as the finish turned the picture.
+  Viewpoint seen = *_viewpoint;
+  if (destination.rowsFromTop) seen.viewProjection = glm::scale(Mat4(1), Vec3(1, -1, 1)) * seen.viewProjection;
+  const Viewpoint* own = std::exchange(_viewpoint, &seen);
+  _prepared.clear();
+  _overFinish = {&raw, &grade, &destination};
+  destination.Bind();
+  Shade(draws);
+  _overFinish = {};
+  _viewpoint = own;
+  _prepared.clear();
+}
+
 void SurfacePass::Shade(std::span<const Draw> draws) {
   Shade(draws, [](const Draw&) { return true; });
 }
 
 void SurfacePass::Shade(std::span<const Draw> draws, const std::function<bool(const Draw&)>& which) {
-  glEnable(GL_DEPTH_TEST);
+  // Over a finished picture the raw picture's depths are read instead.
+  (_overFinish.raw ? glDisable : glEnable)(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   for (const Draw& draw : draws) {
     if (!which(draw)) continue;
@@ -263,7 +294,7 @@ void SurfacePass::Submit(Program& program, const Draw& draw, unsigned features) 
   if (features & kSpheres) SetSpheres(program, *draw.material);
 
   // A caster's back faces count too: a wall of one sheet must stop the light from either side.
-  const bool bothSides = draw.material->twoSided || (features & (kSky | kSilhouette));
+  const bool bothSides = draw.material->twoSided || (features & (kSky | kSilhouette | kOverFinish));
   (bothSides ? glDisable : glEnable)(GL_CULL_FACE);
   glDepthRangef(0, draw.onTop ? kDepthsOnTop : 1);
   glFrontFace(mirrored ? GL_CCW : GL_CW);

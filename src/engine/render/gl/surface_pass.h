@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/finish_pass.h"
 #include "engine/render/gl/kept_shades.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/uploads.h"
@@ -50,6 +51,11 @@ class SurfacePass {
   void Reshade(const KeptShades& shades, const Destination& destination, std::span<const glm::ivec4> areas,
                const Bounds& changed);
 
+  /// Shades the draws over the destination, which holds the finished picture of `raw`: what `raw` holds nearer hides
+  /// them, and their colours are graded as the finish graded the picture.
+  void ShadeOverFinish(std::span<const Draw> draws, const Surface& raw, const Grade& grade,
+                       const Destination& destination);
+
   /// Whether the shadow map shades the draw, as of the latest `Begin`.
   bool Shadowed(const Draw& draw) const;
   /// Whether anything shaded since `Begin` gives off light.
@@ -82,6 +88,12 @@ class SurfacePass {
   const StageLight* _light = nullptr;
   bool _glowed = false;
   bool _keepsShades = false;
+  /// While shading over a finished picture.
+  struct OverFinish {
+    const Surface* raw = nullptr;
+    const Grade* grade = nullptr;
+    const Destination* destination = nullptr;
+  } _overFinish;
   size_t _unflushed = 0;
 };
 
