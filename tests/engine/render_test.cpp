@@ -335,27 +335,6 @@ TEST_F(Rendering, WhatASolidSheetOverTheWorldHidesIsNotDrawn) {
   }
 }
 
-/// A sheet held still over the world, as a page of the photo book, is kept with the still solids, and what moves
-/// behind it stays hidden.
-TEST_F(Rendering, ASheetHeldStillOverTheWorldIsKeptAndHidesWhatMovesBehindIt) {
-  AddCard(Color(0.2F));
-  Renderer& sheet = AddCard(kBlue, {-5, 0, 0}, 1);
-  sheet.GetObject().layer = 5;
-  camera->layersOnTop = MaskOf(5);
-  Renderer& passing = AddCard(kRed, {-1, 0, 0}, 0.8F);
-  Image last;
-  int kept = 0;
-  const auto [whole, apart] = FinishedInParts([&](int frame) {
-    passing.GetObject().SetPosition({-1, 0, -1.5F + 0.2F * float(frame % 16)});
-    last = engine.ReadFrame();
-    kept = Graphics::Get().Counts().keptDraws;
-    return last;
-  });
-  EXPECT_EQ(apart, 0);
-  EXPECT_EQ(kept, 2);
-  EXPECT_THAT(PixelOf(last, Vec2(kSide / 2)), Is(kBlue));
-}
-
 TEST_F(Rendering, ShadowsAreKeptUntilACasterMoves) {
   Stage().AddObject("Sun", {}, {0, 90, 0}).Add<Light>().kind = Light::Kind::Key;
   AddCard(Color(0.5F)).material.shading = Shading::Lit;

@@ -265,8 +265,7 @@ class Graphics::Pipeline {
   StillSolids::Plan DrawRaw(const Camera& camera, const Viewpoint& viewpoint, Workspace& room, bool drawsOverFinish) {
     const gl::Size size = room.size;
     const Color background = WithAlpha(camera.background, 0);
-    // Solids held over the world too, as the pages of an open book: what moves behind them is hidden by their depths.
-    const std::span<const Draw> keepable = _list.Through(DrawList::SolidOnTop, DrawList::Sky);
+    const std::span<const Draw> keepable = _list.Through(DrawList::Solid, DrawList::Sky);
     StillSolids& still = room.stillSolids;
     _surfaces.Begin(viewpoint, _light);
     // A solid on which the shadows have changed since this picture was last drawn has changed there. A kept one
