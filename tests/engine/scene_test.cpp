@@ -171,6 +171,33 @@ TEST(Scene, ABoxDrawnOutTowardsTheLightMeetsOnlyWhatStandsInItsWay) {
   }
 }
 
+TEST(Scene, ThePartOfABoxThatALightSeesWithinARectangleIsBoxedTightly) {
+  // x across the light's view is x plus `slant` times the height; y across it is z.
+  const auto light = [](float slant) {
+    Mat4 view(0);
+    view[0][0] = 1;
+    view[1][0] = slant;
+    view[2][1] = 1;
+    view[1][2] = 1;
+    view[3][3] = 1;
+    return view;
+  };
+  const Bounds slab{{-2, 0, -2}, {2, 1, 2}};
+  const Bounds tower{{0, 0, 0}, {1, 4, 1}};
+  const std::vector<std::tuple<const char*, Bounds, float, Vec2, Vec2, Bounds>> cases{
+      {"from straight above, a strip", slab, 0, {0, -1}, {1, 1}, {{0, 0, -1}, {1, 1, 1}}},
+      {"from straight above, all of it", slab, 0, {-5, -5}, {5, 5}, slab},
+      {"from straight above, none of it", slab, 0, {3, -1}, {4, 1}, {}},
+      {"slanting, the top of a tower", tower, 1, {3.5F, -5}, {10, 5}, {{0, 2.5F, 0}, {1, 4, 1}}},
+  };
+  for (const auto& [what, box, slant, low, high, part] : cases) {
+    const Bounds found = PartProjectedWithin(box, light(slant), low, high);
+    EXPECT_EQ(found.Empty(), part.Empty()) << what;
+    if (found.Empty() || part.Empty()) continue;
+    EXPECT_LT(glm::distance(found.min, part.min) + glm::distance(found.max, part.max), 1e-4F) << what;
+  }
+}
+
 TEST(Scene, UnsetLinksCanBeListed) {
   Scene scene;
   Link<Object> link;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <array>
+#include <cmath>
 #include <list>
 #include <utility>
 #ifdef __GLIBC__
@@ -298,17 +299,19 @@ class Graphics::Pipeline {
         _reshadeRehearsed = true;
       }
     }
+    const Bounds shadowsMoved = _shadows.ChangedSince(shadowsSeen);
     std::vector<Bounds> reshaded;
     ChangedTiles reshading;
     if (plan == StillSolids::Plan::UseKept) {
       for (const Draw& draw : keepable) {
         if (!kept(draw) || !shadowsChanged(draw)) continue;
-        reshaded.push_back(OnPicture(draw.bounds, viewpoint.viewProjection));
+        const Bounds part = WhereShadowsMoved(draw.bounds, shadowsMoved);
+        if (part.Empty()) continue;
+        reshaded.push_back(OnPicture(part, viewpoint.viewProjection));
         reshading.Add(Vec2(reshaded.back().min), Vec2(reshaded.back().max));
       }
     }
     const std::vector<glm::ivec4> reshades = reshading.Areas(size);
-    const Bounds shadowsMoved = _shadows.ChangedSince(shadowsSeen);
     if (plan == StillSolids::Plan::DrawAll) {
       Clear(room.Raw().Whole(), background);
       room.nextHolds = 0;
@@ -341,6 +344,16 @@ class Graphics::Pipeline {
     }
     _surfaces.Shade(_list.Through(DrawList::BlendedOnTop, DrawList::BlendedOnTop));
     return plan;
+  }
+
+  /// The part of a solid's box that looks into the shadow map where it changed (`ShadowMap::ChangedSince`): a pixel
+  /// looks about itself, and from a little out of its surface.
+  Bounds WhereShadowsMoved(const Bounds& box, const Bounds& changed) const {
+    if (!std::isfinite(changed.min.x) || !std::isfinite(changed.max.x)) return box;
+    const Vec2 margin(4.0F / float(gl::ShadowMap::kSide));
+    const Vec3 out(2 * _light.shadowPixel);
+    return PartProjectedWithin({box.min - out, box.max + out}, _light.worldToShadow, Vec2(changed.min) - margin,
+                               Vec2(changed.max) + margin);
   }
 
   /// Where the raw picture stands on the same kept solids as in the last frame, only the parts about what was

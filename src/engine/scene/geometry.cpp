@@ -1,6 +1,7 @@
 #include "engine/scene/geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -73,6 +74,47 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
   Vec3 reach{0};
   for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(matrix[axis])) * half[axis];
   return {center - reach, center + reach};
+}
+
+Bounds PartProjectedWithin(const Bounds& box, const Mat4& projection, Vec2 low, Vec2 high) {
+  if (box.Empty()) return {};
+  // The prism's four sides, each positive within it.
+  const Mat4 rows = glm::transpose(projection);
+  const std::array<Vec4, 4> sides{rows[0] - low.x * rows[3], high.x * rows[3] - rows[0], rows[1] - low.y * rows[3],
+                                  high.y * rows[3] - rows[1]};
+  // Every corner of what the two have in common lies on a face of the box, since the prism's sides meet in lines
+  // alone: so each face is cut by the sides, and what is left of the faces is bounded.
+  constexpr size_t kMostCorners = 8;
+  Bounds part;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float end : {0.0F, 1.0F}) {
+      std::array<Vec3, kMostCorners> corners{};
+      size_t count = 0;
+      for (const Vec2 at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        Vec3 share;
+        share[axis] = end;
+        share[(axis + 1) % 3] = at.x;
+        share[(axis + 2) % 3] = at.y;
+        corners[count++] = glm::mix(box.min, box.max, share);
+      }
+      for (const Vec4 side : sides) {
+        std::array<Vec3, kMostCorners> kept{};
+        size_t left = 0;
+        for (size_t i = 0; i < count; ++i) {
+          const Vec3 from = corners[i];
+          const Vec3 to = corners[(i + 1) % count];
+          const float a = glm::dot(side, Vec4(from, 1));
+          const float b = glm::dot(side, Vec4(to, 1));
+          if (a >= 0) kept[left++] = from;
+          if ((a >= 0) != (b >= 0) && left < kMostCorners) kept[left++] = glm::mix(from, to, a / (a - b));
+        }
+        corners = kept;
+        count = left;
+      }
+      for (size_t i = 0; i < count; ++i) part.Add(corners[i]);
+    }
+  }
+  return part;
 }
 
 TurnedBox TurnedBox::Of(const Bounds& box, const Mat4& matrix) {

@@ -68,6 +68,10 @@ struct Bounds {
   bool operator==(const Bounds&) const = default;
 };
 
+/// The box about the part of `box` whose points `projection` (which keeps straight lines straight, as a light's
+/// square-on view does) takes into the rectangle from `low` to `high` in its x and y: empty if no part is.
+Bounds PartProjectedWithin(const Bounds& box, const Mat4& projection, Vec2 low, Vec2 high);
+
 /// A box turned as the thing it stands for is: its middle, the directions of its edges, and half of each length.
 struct TurnedBox {
   Vec3 middle{0};

@@ -11,8 +11,6 @@
 namespace ondrevo::gl {
 namespace {
 
-/// Also written in surface.frag.
-constexpr int kSide = 1024;
 /// How far towards the light, beyond the shadowed bounds, a thing still casts into them.
 constexpr float kCasterReach = 30;
 

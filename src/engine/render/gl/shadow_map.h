@@ -8,6 +8,9 @@ namespace ondrevo::gl {
 /// has changed.
 class ShadowMap {
  public:
+  /// Its width and height in pixels; also written in surface.frag.
+  static constexpr int kSide = 1024;
+
   /// Brings the map up to date and enters it in `light`, redrawing `onlyWhatChanged` or else all of it. Returns
   /// whether it had to be redrawn.
   bool Update(Scene& scene, SurfacePass& surfaces, StageLight& light, bool onlyWhatChanged);
