@@ -548,6 +548,22 @@ TEST_F(Rendering, CapturesAndRenderTexturesAreUprightAndOfThisFrame) {
   EXPECT_THAT(PixelOf(photo, {20, 5}), Is(kBlue));
 }
 
+/// A picture within the picture changes when its camera draws it, which without a graphics card is every other frame,
+/// and the part of the screen that shows it is finished again.
+TEST_F(Rendering, APictureWithinThePictureIsFinishedAgainWhenItsCameraDrawsIt) {
+  Renderer& seen = AddCard(kRed, {0, 101, 0}, 1);
+  Camera& other = Stage().AddObject("Other", {-10, 100, 0}, {0, 90, 0}).Add<Camera>();
+  other.background = kBlue;
+  other.target = MakeRenderTexture(32, 32);
+  AddCard(Color(0.3F), {0.1F, 0, 0}, 4);
+  AddCard(Color(1), {}, 2).material.SetTexture("_MainTex", other.target);
+  const int apart = FinishedInParts([&](int frame) {
+                      seen.GetObject().SetPosition({0, 101, -1 + 0.25F * float(frame % 8)});
+                      return engine.ReadFrame();
+                    }).second;
+  EXPECT_EQ(apart, 0);
+}
+
 TEST_F(Rendering, TheInterfaceIsSharpOverTheEffectsAndFillsClockwise) {
   camera->background = kBlue;
   camera->GetObject().Add<PostProcessLayer>();
