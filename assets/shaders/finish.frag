@@ -79,6 +79,7 @@ void main() {
   // More pigment deepens a colour without greying it, and leaves black and white as they are.
   color -= (color - color * color) * pigment;
 
+  // From the glow on, surface.frag grades what is drawn over the finished picture in the same way (Graded).
   color *= uGain;
   color = mix(vec3(dot(color, kLuma)), color, uGrading.x);
   color = max((color - 0.45) * uGrading.y + 0.45, 0.0);
