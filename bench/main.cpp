@@ -118,6 +118,7 @@ class Session {
     double triangles = 0;
     double kept = 0;
     double whole = 0;
+    double finished = 0;
     const Work frame = [&] {
       step();
       Screen::Get().bufferScale = Vec2(scale);
@@ -126,11 +127,12 @@ class Session {
       triangles += double(Graphics::Get().Counts().triangles);
       kept += Graphics::Get().Counts().keptDraws;
       whole += Graphics::Get().Counts().finishedWhole;
+      finished += double(Graphics::Get().Counts().pixelsFinished) / (Screen::Get().Size().x * Screen::Get().Size().y);
     };
     // The first frame compiles whatever shaders the view needs: a hitch, if it is long.
     const double first = SecondsOf(frame);
     for (int i = 1; i < kWarmUpRuns; ++i) frame();
-    draws = triangles = kept = whole = 0;
+    draws = triangles = kept = whole = finished = 0;
     const double calling = ThreadSeconds();
     Measure(_state, frame);
     _state.counters["calling_ms"] = (ThreadSeconds() - calling) * 1000 / double(_state.iterations());
@@ -140,6 +142,7 @@ class Session {
     _state.counters["triangles"] = triangles / double(_state.iterations());
     _state.counters["kept_draws"] = kept / double(_state.iterations());
     _state.counters["finished_whole"] = whole / double(_state.iterations());
+    _state.counters["finished_share"] = finished / double(_state.iterations());
   }
   void MeasureFrames() {
     MeasureFrames([this] { driver.Step(); });

@@ -335,6 +335,41 @@ TEST_F(Rendering, WhatASolidSheetOverTheWorldHidesIsNotDrawn) {
   }
 }
 
+/// The part of the picture that a sheet drawn over the world hides does not change with what moves behind it.
+TEST_F(Rendering, WhatMovesBehindASheetOverTheWorldIsNotFinishedAgain) {
+  camera->GetObject().Add<PostProcessLayer>();
+  AddCard(Color(0.3F));
+  Renderer& sheet = AddCard(kBlue, {-5, 0, 0}, 1);
+  sheet.GetObject().layer = 5;
+  camera->layersOnTop = MaskOf(5);
+  // Most of it behind the sheet's edge.
+  Renderer& moving = AddCard(kRed, {-2, 0, 0.6F}, 0.6F);
+  const auto step = [&](int frame) {
+    moving.GetObject().SetPosition({-2, 0.1F * float(frame % 4) - 0.15F, 0.6F});
+    return engine.ReadFrame();
+  };
+  const auto [whole, apart] = FinishedInParts(step);
+  EXPECT_EQ(whole, 0);
+  EXPECT_EQ(apart, 0);
+  EXPECT_THAT(SeenAt({-2, 0, 0.87F}), Is(kRed));
+  const auto finishedAfterAMove = [&] {
+    step(0);
+    step(2);
+    return Graphics::Get().Counts().pixelsFinished;
+  };
+  const std::int64_t behind = finishedAfterAMove();
+
+  sheet.GetObject().SetPosition({-5, 0, -1.2F});
+  const Image uncovered = step(1);
+  Graphics::Get().keepsStillSolids = false;
+  EXPECT_EQ(ChannelsApart(uncovered, engine.ReadFrame()), 0) << "where the sheet was";
+  Graphics::Get().keepsStillSolids = true;
+  FinishedInParts(step);
+  const std::int64_t inSight = finishedAfterAMove();
+  EXPECT_GT(behind, 0);
+  EXPECT_LT(double(behind), 0.6 * double(inSight));
+}
+
 TEST_F(Rendering, ShadowsAreKeptUntilACasterMoves) {
   Stage().AddObject("Sun", {}, {0, 90, 0}).Add<Light>().kind = Light::Kind::Key;
   AddCard(Color(0.5F)).material.shading = Shading::Lit;

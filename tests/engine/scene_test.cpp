@@ -198,6 +198,41 @@ TEST(Scene, ThePartOfABoxThatALightSeesWithinARectangleIsBoxedTightly) {
   }
 }
 
+TEST(Scene, WhatCoversLeaveOfAnAreaIsFoundInPiecesThatMissThem) {
+  const Bounds area{{0, 0, 0.2F}, {4, 2, 0.7F}};
+  const auto flat = [](float x0, float y0, float x1, float y1) { return Bounds{{x0, y0, 0}, {x1, y1, 1}}; };
+  const auto size = [](const Bounds& box) { return box.Empty() ? 0 : box.Size().x * box.Size().y; };
+  const std::vector<std::tuple<const char*, std::vector<Bounds>, float>> cases{
+      {"no cover", {}, 8},
+      {"one beside it, touching", {flat(4, 0, 6, 2)}, 8},
+      {"one over all of it", {flat(-1, -1, 5, 3)}, 0},
+      {"one in its middle", {flat(1, 0.5F, 3, 1.5F)}, 6},
+      {"one over its left half", {flat(-1, -1, 2, 3)}, 4},
+      {"two that meet over it", {flat(-1, -1, 2, 3), flat(2, -1, 5, 3)}, 0},
+      {"two that overlap within it", {flat(1, 0, 3, 1), flat(2, 0.5F, 3.5F, 2)}, 8 - 2 - 2.25F + 0.5F},
+  };
+  for (const auto& [what, covers, left] : cases) {
+    std::vector<Bounds> pieces{Bounds{{9, 9, 9}, {9, 9, 9}}};
+    AddUncovered(area, covers, pieces);
+    EXPECT_EQ(pieces.front(), (Bounds{{9, 9, 9}, {9, 9, 9}})) << what << ": what was there is kept";
+    float total = 0;
+    for (size_t i = 1; i < pieces.size(); ++i) {
+      const Bounds& piece = pieces[i];
+      total += size(piece);
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(piece.min, area.min)) &&
+                  glm::all(glm::lessThanEqual(piece.max, area.max)))
+          << what << ": within the area, as deep";
+      EXPECT_EQ(Vec2(piece.min.z, piece.max.z), Vec2(area.min.z, area.max.z)) << what;
+      for (const Bounds& cover : covers) {
+        const Vec2 low = glm::max(Vec2(piece.min), Vec2(cover.min));
+        const Vec2 high = glm::min(Vec2(piece.max), Vec2(cover.max));
+        EXPECT_TRUE(low.x >= high.x || low.y >= high.y) << what << ": a piece under a cover";
+      }
+    }
+    EXPECT_NEAR(total, left, 1e-4F) << what;
+  }
+}
+
 TEST(Scene, UnsetLinksCanBeListed) {
   Scene scene;
   Link<Object> link;

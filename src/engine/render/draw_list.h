@@ -77,6 +77,8 @@ class DrawList {
   void Clear() { _draws.clear(); }
   /// The draws of these stages and those between.
   std::span<const Draw> Through(Stage first, Stage last) const;
+  /// The parts of the picture, from 0 to 1, that opaque sheets drawn over the world hide for certain.
+  std::span<const Bounds> Covers() const { return _covers; }
 
  private:
   struct Lamp {

@@ -330,13 +330,15 @@ class Graphics::Pipeline {
     }
     _surfaces.Shade(_list.Through(DrawList::SolidOnTop, DrawList::Blended), std::not_fn(kept));
     if (!drawsOverFinish) _surfaces.Shade(_list.Through(DrawList::OverTheFinish, DrawList::OverTheFinish));
-    room.moved.assign(reshaded.begin(), reshaded.end());
+    room.moved.clear();
+    for (const Bounds& area : reshaded) AddUncovered(area, _list.Covers(), room.moved);
     if (plan == StillSolids::Plan::DrawAll) {
       room.drawnOver.Forget();
     } else {
       const std::span<const Draw> drawn =
           _list.Through(DrawList::SolidOnTop, drawsOverFinish ? DrawList::BlendedOnTop : DrawList::OverTheFinish);
-      room.drawnOver.Compare(drawn, std::not_fn(kept), shadowsChanged, viewpoint.viewProjection, room.moved);
+      room.drawnOver.Compare(drawn, std::not_fn(kept), shadowsChanged, viewpoint.viewProjection, _list.Covers(),
+                             room.moved);
     }
     if (const Bounds outlined = room.outlines.Run(Scene::Get(), _list.All(), viewpoint, _surfaces, room.Raw());
         !outlined.Empty()) {
@@ -374,6 +376,7 @@ class Graphics::Pipeline {
     const bool mostlyBefore = std::exchange(room.mostlyChanged, mostly);
     if (!overKept || !outlook.local || (mostly && mostlyBefore)) {
       ++_counts.finishedWhole;
+      _counts.pixelsFinished += std::int64_t(size.x) * size.y;
       room.finishedFrom = {};
       _finish.Run(camera.GetObject(), room.Raw(), glows, room.finish, destination);
       return false;
@@ -383,6 +386,8 @@ class Graphics::Pipeline {
     room.finishedFrom = from;
     const std::vector<glm::ivec4> areas = partly ? changed.Areas(size) : std::vector<glm::ivec4>{};
     _counts.finishedWhole += partly ? 0 : 1;
+    if (!partly) _counts.pixelsFinished += std::int64_t(size.x) * size.y;
+    for (const glm::ivec4& area : areas) _counts.pixelsFinished += std::int64_t(area.z) * area.w;
     gl::Destination finished = room.finished.Resize(size);
     // Turned over as the destination wants it, since turning it over while copying would round it otherwise.
     finished.rowsFromTop = destination.rowsFromTop;

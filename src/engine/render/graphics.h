@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/texture.h"
@@ -18,6 +19,8 @@ struct DrawCounts {
   int keptDraws = 0;
   /// Pictures finished whole, rather than only about what changed.
   int finishedWhole = 0;
+  /// The pixels finished, whole pictures and parts alike.
+  std::int64_t pixelsFinished = 0;
   bool shadowsRedrawn = false;
 };
 

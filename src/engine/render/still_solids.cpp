@@ -82,7 +82,14 @@ bool StillSolids::Kept(const Draw& draw) const { return draw.renderer && Find(_k
 
 void DrawnOver::Compare(std::span<const Draw> draws, const std::function<bool(const Draw&)>& over,
                         const std::function<std::uint64_t(const Draw&)>& salt, const Mat4& viewProjection,
-                        std::vector<Bounds>& changed) {
+                        std::span<const Bounds> covers, std::vector<Bounds>& changed) {
+  const auto report = [&](const Seen& seen) {
+    if (seen.onTop) {
+      changed.push_back(seen.area);
+    } else {
+      AddUncovered(seen.area, covers, changed);
+    }
+  };
   _now.clear();
   _restlessNow.clear();
   for (const Draw& draw : draws) {
@@ -91,29 +98,29 @@ void DrawnOver::Compare(std::span<const Draw> draws, const std::function<bool(co
     // What a camera draws, and particles, change without telling.
     const TextureRef texture = draw.material->GetTexture();
     if (!draw.renderer || (texture && texture->drawnByCamera)) {
-      _restlessNow.push_back(area);
+      _restlessNow.push_back({.area = area, .onTop = draw.onTop});
       continue;
     }
-    _now.push_back({draw.renderer, StillSolids::FingerprintOf(draw) ^ salt(draw), area});
+    _now.push_back({draw.renderer, StillSolids::FingerprintOf(draw) ^ salt(draw), area, draw.onTop});
   }
   std::ranges::sort(_now, {}, &Seen::renderer);
   auto before = _before.begin();
   for (const Seen& now : _now) {
-    for (; before != _before.end() && before->renderer < now.renderer; ++before) changed.push_back(before->area);
+    for (; before != _before.end() && before->renderer < now.renderer; ++before) report(*before);
     if (before != _before.end() && before->renderer == now.renderer) {
       if (before->print != now.print || !(before->area == now.area)) {
-        changed.push_back(before->area);
-        changed.push_back(now.area);
+        report(*before);
+        report(now);
       }
       ++before;
     } else {
-      changed.push_back(now.area);
+      report(now);
     }
   }
-  for (; before != _before.end(); ++before) changed.push_back(before->area);
+  for (; before != _before.end(); ++before) report(*before);
   _before.swap(_now);
-  changed.insert(changed.end(), _restlessBefore.begin(), _restlessBefore.end());
-  changed.insert(changed.end(), _restlessNow.begin(), _restlessNow.end());
+  std::ranges::for_each(_restlessBefore, report);
+  std::ranges::for_each(_restlessNow, report);
   _restlessBefore.swap(_restlessNow);
 }
 

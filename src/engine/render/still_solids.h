@@ -73,10 +73,12 @@ namespace ondrevo {
 class DrawnOver {
  public:
   /// Compares `draws` (those that `over` takes) with those of the last call, and gives the parts of the picture,
-  /// from 0 to 1, in which they differ. `salt` is as for `StillSolids::Decide`.
+  /// from 0 to 1, in which they differ. `salt` is as for `StillSolids::Decide`. Nothing in the world changes the
+  /// picture within `covers`, the parts that sheets drawn over it hide (`DrawList::Covers`): a sheet that came, went
+  /// or changed is itself one of the draws that differ.
   void Compare(std::span<const Draw> draws, const std::function<bool(const Draw&)>& over,
                const std::function<std::uint64_t(const Draw&)>& salt, const Mat4& viewProjection,
-               std::vector<Bounds>& changed);
+               std::span<const Bounds> covers, std::vector<Bounds>& changed);
   void Forget() {
     _before.clear();
     _restlessBefore.clear();
@@ -87,13 +89,14 @@ class DrawnOver {
     const Renderer* renderer = nullptr;
     std::uint64_t print = 0;
     Bounds area;
+    bool onTop = false;
   };
   /// Sorted by renderer.
   std::vector<Seen> _before;
   std::vector<Seen> _now;
   /// Where the draws that change without telling were, which have changed there again when they are gone.
-  std::vector<Bounds> _restlessBefore;
-  std::vector<Bounds> _restlessNow;
+  std::vector<Seen> _restlessBefore;
+  std::vector<Seen> _restlessNow;
 };
 
 /// Which parts of a picture have changed, on a coarse grid that does not depend on its size.

@@ -76,6 +76,43 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
   return {center - reach, center + reach};
 }
 
+void AddUncovered(const Bounds& area, std::span<const Bounds> covers, std::vector<Bounds>& left) {
+  if (area.Empty()) return;
+  const auto meet = [](const Bounds& one, const Bounds& other) {
+    return Bounds{glm::max(one.min, Vec3(Vec2(other.min), one.min.z)),
+                  glm::min(one.max, Vec3(Vec2(other.max), one.max.z))};
+  };
+  const auto overlaps = [&](const Bounds& cover) {
+    const Bounds common = meet(area, cover);
+    return common.min.x < common.max.x && common.min.y < common.max.y;
+  };
+  if (std::ranges::none_of(covers, overlaps)) {
+    left.push_back(area);
+    return;
+  }
+  std::vector<Bounds> pieces{area};
+  std::vector<Bounds> next;
+  for (const Bounds& cover : covers) {
+    next.clear();
+    for (const Bounds& piece : pieces) {
+      const Bounds common = meet(piece, cover);
+      if (common.min.x >= common.max.x || common.min.y >= common.max.y) {
+        next.push_back(piece);
+        continue;
+      }
+      // Below and above the cover, then beside it between the two.
+      const Vec3 low = common.min;
+      const Vec3 high = common.max;
+      if (piece.min.y < low.y) next.push_back({piece.min, {piece.max.x, low.y, piece.max.z}});
+      if (high.y < piece.max.y) next.push_back({{piece.min.x, high.y, piece.min.z}, piece.max});
+      if (piece.min.x < low.x) next.push_back({{piece.min.x, low.y, piece.min.z}, {low.x, high.y, piece.max.z}});
+      if (high.x < piece.max.x) next.push_back({{high.x, low.y, piece.min.z}, {piece.max.x, high.y, piece.max.z}});
+    }
+    pieces.swap(next);
+  }
+  left.insert(left.end(), pieces.begin(), pieces.end());
+}
+
 Bounds PartProjectedWithin(const Bounds& box, const Mat4& projection, Vec2 low, Vec2 high) {
   if (box.Empty()) return {};
   // The prism's four sides, each positive within it.

@@ -10,6 +10,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
+#include <span>
+#include <vector>
 
 /// Space is left-handed: x right, y up, z forward. Angles are degrees. A positive yaw turns +z towards +x and a
 /// positive pitch looks down.
@@ -71,6 +73,10 @@ struct Bounds {
 /// The box about the part of `box` whose points `projection` (which keeps straight lines straight, as a light's
 /// square-on view does) takes into the rectangle from `low` to `high` in its x and y: empty if no part is.
 Bounds PartProjectedWithin(const Bounds& box, const Mat4& projection, Vec2 low, Vec2 high);
+
+/// Adds to `left` what is left of `area` in x and y outside every one of `covers`, as boxes that do not overlap, each
+/// as deep as `area`.
+void AddUncovered(const Bounds& area, std::span<const Bounds> covers, std::vector<Bounds>& left);
 
 /// A box turned as the thing it stands for is: its middle, the directions of its edges, and half of each length.
 struct TurnedBox {
