@@ -261,10 +261,14 @@ void main() {
   color = mix(uSkyTop.rgb, uSkyBottom.rgb, low * low);
   glow = 0.0;
 #else
+#ifndef ON_TOP
   veil.haze = saturate((length(sight) - uHaze.x) * uHaze.y) * (1.0 - 0.6 * glow);
   glow *= 1.0 - veil.haze;
 #endif
+#endif
 
+  // What is drawn over the world is neither hazed nor drained.
+#ifndef ON_TOP
   // What is kept to one side is wholly of it. Elsewhere the plane is crisp about the building, and what lies on it
   // stays in the present; far out, on hills, clouds and the sky, it fades over a few degrees, so that it shows as a
   // change of air rather than a band.
@@ -274,6 +278,7 @@ void main() {
     past = smoothstep(-blur, blur, world.z - 0.001);
   }
   veil.drain = max(past * uDrain.x, 0.0) * (1.0 - max(vWorldVivid.w, 0.3 * glow));
+#endif
 #if defined(CUT) || defined(SPHERES)
   veil.edge = saturate(2.0 - 2.0 * inMask / kEdgeWidth) * uEdgeColor.a;
 #endif

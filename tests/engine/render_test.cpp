@@ -128,6 +128,11 @@ TEST_F(Rendering, ThePastIsDrainedButForWhatKeepsItsColour) {
   for (Vertex& vertex : vivid.vertices) vertex.vivid = 1;
   card.mesh = Share(vivid);
   EXPECT_THAT(SeenAt({0, 0, 1}), Is(kRed));
+
+  Renderer& held = AddCard(kGreen, {-5, 0, 0.5F}, 0.4F);
+  held.GetObject().layer = 5;
+  camera->layersOnTop = MaskOf(5);
+  EXPECT_THAT(SeenAt({-5, 0, 0.5F}), Is(kGreen)) << "drawn over the world";
 }
 
 TEST_F(Rendering, MasksAndHalfSpacesCutAwayTheRightSide) {

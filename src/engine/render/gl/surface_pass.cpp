@@ -31,6 +31,7 @@ enum Feature : unsigned {
   kClipPlanes = 1U << 13,
   kKeepsShades = 1U << 14,
   kOverFinish = 1U << 15,
+  kOnTop = 1U << 16,
 };
 
 constexpr size_t kFewLampCount = 2;
@@ -113,9 +114,10 @@ void SetTimeShift(Program& program, const Draw& draw) {
 SurfacePass::SurfacePass(Uploads& uploads, DrawCounts& counts)
     : _uploads(uploads),
       _counts(counts),
-      _programs("surface", "surface",
-                {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 4", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST",
-                 "TIME_SHIFT", "SKY", "SILHOUETTE", "BOTH_SIDES", "CLIP_PLANES", "KEEPS_SHADES", "OVER_FINISH"}),
+      _programs(
+          "surface", "surface",
+          {"LIT", "SHADOWED", "LAMPS 2", "LAMPS 4", "TEXTURED", "JOINTED", "CUT", "SPHERES", "ALPHA_TEST", "TIME_SHIFT",
+           "SKY", "SILHOUETTE", "BOTH_SIDES", "CLIP_PLANES", "KEEPS_SHADES", "OVER_FINISH", "ON_TOP"}),
       _software(DrawsInSoftware()),
       _clipsPlanes(ClipsPlanes()) {}
 
@@ -171,7 +173,7 @@ unsigned SurfacePass::ShadingFeatures(const Draw& draw) const {
   const unsigned keeps = (_keepsShades ? kKeepsShades : 0U) | (_overFinish.raw ? kOverFinish : 0U);
   const Material& material = *draw.material;
   if (material.shading == Shading::SkyGradient) return kSky | keeps;
-  unsigned features = ShapeFeatures(draw) | keeps;
+  unsigned features = ShapeFeatures(draw) | keeps | (draw.onTop ? kOnTop : 0U);
   if (material.GetTexture()) features |= kTextured | (material.HasKeyword("_ALPHATEST_ON") ? kAlphaTest : 0U);
   if (material.shading == Shading::Unlit) return features;
 
