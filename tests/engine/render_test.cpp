@@ -375,6 +375,32 @@ TEST_F(Rendering, WhatMovesBehindASheetOverTheWorldIsNotFinishedAgain) {
   EXPECT_LT(double(behind), 0.6 * double(inSight));
 }
 
+TEST_F(Rendering, ASheetFramedAboutItsClearMiddleLooksAsTheWholeSheetDoes) {
+  // Red, but for a clear square of 16 of its 32 texels in the middle.
+  constexpr int kTexels = 32;
+  Image window = BlankImage(kTexels, kTexels);
+  for (int y = 0; y < kTexels; ++y) {
+    for (int x = 0; x < kTexels; ++x) {
+      const bool clear = std::max(std::abs(2 * x + 1 - kTexels), std::abs(2 * y + 1 - kTexels)) < kTexels / 2;
+      std::uint8_t* texel = &window.pixels[size_t(y * kTexels + x) * 4];
+      texel[0] = 255;
+      texel[1] = texel[2] = 0;
+      texel[3] = clear ? 0 : 255;
+    }
+  }
+  AddCard(kGreen);
+  Renderer& sheet = AddCard(kBlack, {-2, 0, 0}, 2);
+  sheet.material = UnlitMaterial(MakeTexture(window), Blend::Alpha);
+  const Image whole = engine.ReadFrame();
+  EXPECT_THAT(SeenAt({-2, 0, 0}), Is(kGreen));
+
+  // The sheet's clear square spans half of it, from -0.5 to 0.5.
+  sheet.mesh = FramedQuadMesh(Vec2(2), Vec2(-0.45F), Vec2(0.45F));
+  EXPECT_EQ(ChannelsApart(engine.ReadFrame(), whole), 0);
+  sheet.mesh = FramedQuadMesh(Vec2(2), Vec2(-0.7F), Vec2(0.7F));
+  EXPECT_GT(ChannelsApart(engine.ReadFrame(), whole), 0) << "a cut through the red";
+}
+
 TEST_F(Rendering, ShadowsAreKeptUntilACasterMoves) {
   Stage().AddObject("Sun", {}, {0, 90, 0}).Add<Light>().kind = Light::Kind::Key;
   AddCard(Color(0.5F)).material.shading = Shading::Lit;

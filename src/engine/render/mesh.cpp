@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <functional>
+
 namespace ondrevo {
 
 void Mesh::RecalculateNormals() {
@@ -22,24 +24,45 @@ MeshRef Share(Mesh mesh) {
   return std::make_shared<const Mesh>(std::move(mesh));
 }
 
-MeshRef QuadMesh(Vec2 size, int cells) {
+namespace {
+
+/// A rectangle cut along the rows and columns at those shares of its texture, from the top left, without the cells
+/// that `holds` (by row and column) leaves out.
+MeshRef Sheet(Vec2 size, const std::vector<float>& across, const std::vector<float>& down,
+              const std::function<bool(size_t, size_t)>& holds) {
   Mesh mesh;
-  for (int row = 0; row <= cells; ++row) {
-    for (int column = 0; column <= cells; ++column) {
-      const Vec2 uv = Vec2(column, row) / float(cells);
+  for (const float v : down) {
+    for (const float u : across) {
       mesh.vertices.push_back(
-          {.position = {(uv.x - 0.5F) * size.x, (0.5F - uv.y) * size.y, 0}, .normal = -kForward, .uv = uv});
+          {.position = {(u - 0.5F) * size.x, (0.5F - v) * size.y, 0}, .normal = -kForward, .uv = {u, v}});
     }
   }
-  const auto corner = [cells](int row, int column) { return std::uint32_t(row * (cells + 1) + column); };
-  for (int row = 0; row < cells; ++row) {
-    for (int column = 0; column < cells; ++column) {
+  const auto corner = [&](size_t row, size_t column) { return std::uint32_t(row * across.size() + column); };
+  for (size_t row = 0; row + 1 < down.size(); ++row) {
+    for (size_t column = 0; column + 1 < across.size(); ++column) {
+      if (!holds(row, column)) continue;
       const std::uint32_t a = corner(row, column), b = corner(row, column + 1);
       const std::uint32_t c = corner(row + 1, column + 1), d = corner(row + 1, column);
       mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
     }
   }
   return Share(std::move(mesh));
+}
+
+}  // namespace
+
+MeshRef QuadMesh(Vec2 size, int cells) {
+  std::vector<float> shares;
+  for (int i = 0; i <= cells; ++i) shares.push_back(float(i) / float(cells));
+  return Sheet(size, shares, shares, [](size_t, size_t) { return true; });
+}
+
+MeshRef FramedQuadMesh(Vec2 size, Vec2 low, Vec2 high) {
+  // The hole's edges as shares of the texture, whose rows run from the top.
+  const Vec2 from = glm::clamp(Vec2(low.x / size.x + 0.5F, 0.5F - high.y / size.y), 0.0F, 1.0F);
+  const Vec2 to = glm::clamp(Vec2(high.x / size.x + 0.5F, 0.5F - low.y / size.y), 0.0F, 1.0F);
+  return Sheet(size, {0, from.x, to.x, 1}, {0, from.y, to.y, 1},
+               [](size_t row, size_t column) { return row != 1 || column != 1; });
 }
 
 }  // namespace ondrevo

@@ -43,5 +43,8 @@ MeshRef Share(Mesh mesh);
 /// A white rectangle about the origin in the x-y plane, showing a whole texture upright to one who looks along +z, in
 /// `cells` by `cells` squares of two triangles each, whose corners run along the rows from the top left.
 MeshRef QuadMesh(Vec2 size = {1, 1}, int cells = 1);
+/// The same rectangle, and the same texture on it, without the part from `low` to `high` (in its positions): for a
+/// sheet whose middle is clear, which costs nothing to draw there.
+MeshRef FramedQuadMesh(Vec2 size, Vec2 low, Vec2 high);
 
 }  // namespace ondrevo

@@ -108,9 +108,13 @@ void AddPrint(QVPhotoManager& photo) {
   };
   photo.photoObject = print;
   photo.objectsToBounce = {&print.Add<QVDeformThis>()};
-  // The card lies over the picture, so that every edge of the print is a painted one, and smooth.
-  photo.photoText =
-      AddSheet(sheets, "Card", {0, 0, -4 * kFilm}, kMountSize, nullptr, Blend::Alpha).GetObject().Add<PhotoCaption>();
+  // The card lies over the picture, so that every edge of the print is a painted one, and smooth. Its window is
+  // clear but for its painted edge, which the cut keeps well clear of at any size the print is seen.
+  constexpr float kWindowEdge = 0.03F;
+  Renderer& card = AddSheet(sheets, "Card", {0, 0, -4 * kFilm}, kMountSize, nullptr, Blend::Alpha);
+  const Vec2 window(kPictureSide / 2 - kWindowEdge);
+  card.mesh = FramedQuadMesh(kMountSize, Vec2(0, kPictureHeight) - window, Vec2(0, kPictureHeight) + window);
+  photo.photoText = card.GetObject().Add<PhotoCaption>();
   photo.photoText->lettering = PrintCard;
   photo.photoRenderer = addLayer("Picture", 1, nullptr);
 
