@@ -1,7 +1,10 @@
 #include "engine/ui/painter.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <numbers>
+
+#include "engine/render/texture.h"
 
 namespace ondrevo {
 namespace {
@@ -61,6 +64,34 @@ TEST(Painter, TextStaysWithinItsMeasuredBlock) {
   painter.Text("Past 谜题", {100, 30}, style);
   EXPECT_GT(Area(Painter(painter).Finish()), 200);
   EXPECT_LT(Area(painter.Rectangle(Vec2(100, 30) - block / 2.F - 1.F, block + 2.F, Paint::Eraser()).Finish()), 1);
+}
+
+/// Painted on another thread while this one paints text too, each picture comes out as if painted when first needed,
+/// and once.
+TEST(Painter, TexturesPaintedAheadAreTheSameAsIfPaintedWhenFirstNeeded) {
+  std::atomic<int> paintings{0};
+  const auto paint = [&paintings](std::string words) {
+    return [&paintings, words] {
+      ++paintings;
+      Painter painter({120, 40}, 240);
+      painter.Text(words, {60, 20}, {.size = 14, .align = TextStyle::Align::Centre});
+      return painter.Finish();
+    };
+  };
+  const std::vector<std::string> words{"Present", "Past", "谜题 Vera", "Julie & Kim"};
+  std::vector<TextureRef> textures;
+  for (const std::string& each : words) textures.push_back(MakeTexture(paint(each)));
+  textures.front()->GetImage();
+  std::vector<TextureRef> ahead = textures;
+  ahead.push_back(MakeTexture(paint("let go of")));
+  std::future<void> painting = PaintAhead(ahead);
+  ahead.clear();
+  for (size_t i = 0; i < words.size(); ++i) {
+    const Image alone = paint(words[i])();
+    EXPECT_EQ(textures[i]->GetImage().pixels, alone.pixels) << words[i];
+  }
+  painting.wait();
+  EXPECT_EQ(paintings.load(), 2 * int(words.size()) + 1) << "each picture painted once, and once here to compare";
 }
 
 }  // namespace

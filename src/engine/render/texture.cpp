@@ -74,8 +74,21 @@ std::optional<Image> DecodePng(std::string_view bytes, int largestSide) {
 }
 
 const Image& Texture::GetImage() const {
+  if (_painting.valid()) _image = _painting.get();
   if (_paint) _image = std::exchange(_paint, nullptr)();
   return _image;
+}
+
+std::future<void> PaintAhead(const std::vector<TextureRef>& textures) {
+  std::vector<std::packaged_task<Image()>> paintings;
+  for (const TextureRef& texture : textures) {
+    if (!texture || !texture->_paint) continue;
+    paintings.emplace_back(std::exchange(texture->_paint, nullptr));
+    texture->_painting = paintings.back().get_future();
+  }
+  return std::async(std::launch::async, [paintings = std::move(paintings)]() mutable {
+    for (std::packaged_task<Image()>& painting : paintings) painting();
+  });
 }
 
 TextureRef MakeRenderTexture(int width, int height) {

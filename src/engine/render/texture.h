@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ class Texture {
   explicit Texture(std::function<Image()> paint) : _paint(std::move(paint)) {}
   explicit Texture(Image image) : _image(std::move(image)) {}
 
+  /// Waits for the picture if it is being painted ahead.
   const Image& GetImage() const;
 
   /// Whether it tiles beyond its edges or stretches them.
@@ -41,11 +43,19 @@ class Texture {
   bool drawnByCamera = false;
 
  private:
+  friend std::future<void> PaintAhead(const std::vector<std::shared_ptr<Texture>>& textures);
+
   mutable std::function<Image()> _paint;
+  mutable std::future<Image> _painting;
   mutable Image _image;
 };
 
 using TextureRef = std::shared_ptr<Texture>;
+
+/// Paints those of the textures that are yet to be painted, one after another on a thread of their own, so that each
+/// is ready, or nearly so, by the time it is first needed. Their painting must touch nothing that another thread may
+/// be using. The result, when let go of, waits for the last of them.
+std::future<void> PaintAhead(const std::vector<TextureRef>& textures);
 
 inline TextureRef MakeTexture(std::function<Image()> paint) { return std::make_shared<Texture>(std::move(paint)); }
 inline TextureRef MakeTexture(Image image) { return std::make_shared<Texture>(std::move(image)); }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -72,6 +73,12 @@ class Face {
   std::map<char32_t, Glyph> _glyphs;
 };
 
+/// Textures may be painted on other threads (`PaintAhead`). A glyph, once made, is never changed or moved.
+std::mutex& FacesInUse() {
+  static std::mutex faces;
+  return faces;
+}
+
 std::u32string Decode(std::string_view utf8) {
   std::u32string characters;
   for (const char c : utf8) {
@@ -136,10 +143,14 @@ float Glyph::Ink(Vec2 centre, float side) const {
 
 const Glyph& GlyphFor(char32_t character, bool bold, float pixelSize) {
   const auto wanted = unsigned(std::clamp(2 * pixelSize, float(kSmallestMaster), float(kLargestMaster)));
+  const std::scoped_lock lock(FacesInUse());
   return Face::Get(bold, int(std::bit_ceil(wanted))).GlyphOf(character);
 }
 
-float Advance(char32_t character, bool bold) { return Face::Get(bold, kMeasuringSize).Advance(character); }
+float Advance(char32_t character, bool bold) {
+  const std::scoped_lock lock(FacesInUse());
+  return Face::Get(bold, kMeasuringSize).Advance(character);
+}
 
 std::vector<Line> BreakLines(std::string_view text, bool bold, float wrapWidth) {
   const std::u32string decoded = Decode(text);

@@ -40,6 +40,13 @@ constexpr float kHolderDrop = 2;
 constexpr Vec3 kMountsOrigin{0, -kHolderDrop, -0.98F};
 constexpr int kPairsPerPage = 2;
 
+/// Holds the book's pictures while they are painted ahead: together they take a quarter of a second of one thread,
+/// which would otherwise fall in the first frames in which the book opens.
+class PaintedAhead final : public Component {
+ public:
+  std::future<void> painting;
+};
+
 Renderer& AddSheet(Object& parent, std::string name, Vec3 position, Vec2 size, TextureRef texture,
                    Blend blend = Blend::Opaque) {
   return parent.AddChild(std::move(name), position)
@@ -224,6 +231,9 @@ void BuildPhotoBook(Scene& scene) {
   AddBinding(book);
   AddPagesAndPhotos(scene, book);
   AddSectionReveals(scene);
+  std::vector<TextureRef> pictures{PrintCard("Past"), PrintCard("Present")};
+  for (const Renderer* sheet : book.GetAllBelow<Renderer>()) pictures.push_back(sheet->material.GetTexture());
+  book.Add<PaintedAhead>().painting = PaintAhead(pictures);
 
   auto& wall = scene.Single<QVPhotoWallManager>();
   wall.bookHolderObject = holder;
