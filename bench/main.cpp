@@ -188,6 +188,21 @@ void Street(benchmark::State& state) {
   session.MeasureFrames();
 }
 
+/// The street while the player drags the view round, so that nothing stands still on the screen.
+void StreetMoving(benchmark::State& state) {
+  Session session(state);
+  session.PlayAfternoon(1, 60);
+  const Vec2 middle = Screen::Get().Size() / 2.0F;
+  session.driver.Move(middle);
+  session.driver.Hold(Control::LeftMouse);
+  float phase = 0;
+  session.MeasureFrames([&] {
+    phase += 0.05F;
+    session.driver.Move(middle + Vec2(200 * std::sin(phase), 0));
+  });
+  if (Graphics::Get().Counts().keptDraws > 0) session.Need({"The view stood still"});
+}
+
 /// The street as the dynamic resolution leaves it on a slow machine.
 void StreetSmaller(benchmark::State& state) {
   Session session(state);
@@ -353,6 +368,7 @@ int main(int argc, char** argv) {
   Add("Frame/TitleRain", TitleRain, kFrames);
   Add("Frame/Street", Street, kFrames);
   Add("Frame/Street/Scale0.7", StreetSmaller, kFrames);
+  Add("Frame/Street/Moving", StreetMoving, kFrames);
   Add("Frame/LookIn", LookIn, kFrames);
   Add("Frame/FloorTurning", FloorTurning, kFrames);
   Add("Frame/LivePhoto", LivePhoto, kFrames);
