@@ -147,6 +147,17 @@ class Session {
   void MeasureFrames() {
     MeasureFrames([this] { driver.Step(); });
   }
+  /// Frames while the button is held from the middle of the screen and the pointer swings that far to each side.
+  void MeasureDragging(Control button, float reach) {
+    const Vec2 middle = Screen::Get().Size() / 2.0F;
+    driver.Move(middle);
+    driver.Hold(button);
+    float phase = 0;
+    MeasureFrames([&] {
+      phase += 0.05F;
+      driver.Move(middle + Vec2(reach * std::sin(phase), 0));
+    });
+  }
 
  private:
   benchmark::State& _state;
@@ -192,14 +203,7 @@ void Street(benchmark::State& state) {
 void StreetMoving(benchmark::State& state) {
   Session session(state);
   session.PlayAfternoon(1, 60);
-  const Vec2 middle = Screen::Get().Size() / 2.0F;
-  session.driver.Move(middle);
-  session.driver.Hold(Control::LeftMouse);
-  float phase = 0;
-  session.MeasureFrames([&] {
-    phase += 0.05F;
-    session.driver.Move(middle + Vec2(200 * std::sin(phase), 0));
-  });
+  session.MeasureDragging(Control::LeftMouse, 200);
   if (Graphics::Get().Counts().keptDraws > 0) session.Need({"The view stood still"});
 }
 
@@ -223,14 +227,7 @@ void LookIn(benchmark::State& state) {
 void FloorTurning(benchmark::State& state) {
   Session session(state);
   session.PlayAfternoon(6, 80);
-  const Vec2 middle = Screen::Get().Size() / 2.0F;
-  session.driver.Move(middle);
-  session.driver.Hold(Control::RightMouse);
-  float phase = 0;
-  session.MeasureFrames([&] {
-    phase += 0.05F;
-    session.driver.Move(middle + Vec2(120 * std::sin(phase), 0));
-  });
+  session.MeasureDragging(Control::RightMouse, 120);
   if (!Graphics::Get().Counts().shadowsRedrawn) session.Need({"No floor is turning"});
 }
 
