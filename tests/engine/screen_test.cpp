@@ -3,6 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "engine/platform/window.h"
 
@@ -50,6 +56,52 @@ TEST(Screen, WithoutOpenGlTheWindowSaysSo) {
   EXPECT_FALSE(window.Open());
   EXPECT_THAT(window.Failure(), testing::HasSubstr("OpenGL ES 3"));
 }
+
+#ifdef __linux__
+/// Runs this process on its first usable processor alone, with the software rasteriser's thread count as given, while
+/// it exists.
+class OnOneProcessor {
+ public:
+  explicit OnOneProcessor(const char* threads) {
+    sched_getaffinity(0, sizeof(_usable), &_usable);
+    if (const char* before = std::getenv(kThreads)) _threads = before;
+    threads ? setenv(kThreads, threads, 1) : unsetenv(kThreads);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (!CPU_ISSET(cpu, &_usable)) continue;
+      CPU_SET(cpu, &one);
+      break;
+    }
+    sched_setaffinity(0, sizeof(one), &one);
+  }
+  ~OnOneProcessor() {
+    sched_setaffinity(0, sizeof(_usable), &_usable);
+    _threads ? setenv(kThreads, _threads->c_str(), 1) : unsetenv(kThreads);
+  }
+  static std::string Threads() { return std::getenv(kThreads) ? std::getenv(kThreads) : "unset"; }
+
+ private:
+  static constexpr const char* kThreads = "LP_NUM_THREADS";
+  cpu_set_t _usable{};
+  std::optional<std::string> _threads;
+};
+
+TEST(Screen, TheSoftwareRasteriserRunsAThreadForEachProcessorThatTheGameMayUseUnlessThePlayerChose) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor is all there is";
+  const VideoDriver driver("dummy");
+  {
+    const OnOneProcessor one(nullptr);
+    const Window window("", {640, 400}, Window::Mode::Windowed);
+    EXPECT_EQ(OnOneProcessor::Threads(), "1");
+  }
+  {
+    const OnOneProcessor one("3");
+    const Window window("", {640, 400}, Window::Mode::Windowed);
+    EXPECT_EQ(OnOneProcessor::Threads(), "3");
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace ondrevo

@@ -1,7 +1,14 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <utility>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "engine/platform/log.h"
 
@@ -17,6 +24,23 @@ bool FellBackOnNoDisplay() {
 }
 
 Resolution ToResolution(const SDL_DisplayMode& mode) { return {mode.w, mode.h, mode.refresh_rate}; }
+
+/// The software rasteriser starts a thread for each processor of the machine, even where this process may run on only
+/// some of them, and threads that outnumber their processors take turns: a floor turning on eight of fifteen took two
+/// and a half times as long. Unless the player has chosen a number, it is given those that this process may run on.
+void FitSoftwareRasteriserThreads() {
+#ifdef __linux__
+  constexpr const char* kThreads = "LP_NUM_THREADS";
+  if (std::getenv(kThreads)) return;
+  cpu_set_t usable;
+  CPU_ZERO(&usable);
+  if (sched_getaffinity(0, sizeof(usable), &usable) != 0) return;
+  const int count = CPU_COUNT(&usable);
+  if (count > 0 && unsigned(count) < std::thread::hardware_concurrency()) {
+    setenv(kThreads, std::to_string(count).c_str(), 0);
+  }
+#endif
+}
 
 }  // namespace
 
@@ -40,6 +64,7 @@ bool Window::Open() {
 }
 
 std::string Window::TryToOpen() {
+  FitSoftwareRasteriserThreads();
   if (_mode == Mode::Headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
