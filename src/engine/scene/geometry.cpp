@@ -82,11 +82,8 @@ void AddUncovered(const Bounds& area, std::span<const Bounds> covers, std::vecto
     return Bounds{glm::max(one.min, Vec3(Vec2(other.min), one.min.z)),
                   glm::min(one.max, Vec3(Vec2(other.max), one.max.z))};
   };
-  const auto overlaps = [&](const Bounds& cover) {
-    const Bounds common = meet(area, cover);
-    return common.min.x < common.max.x && common.min.y < common.max.y;
-  };
-  if (std::ranges::none_of(covers, overlaps)) {
+  const auto overlap = [](const Bounds& common) { return common.min.x < common.max.x && common.min.y < common.max.y; };
+  if (std::ranges::none_of(covers, [&](const Bounds& cover) { return overlap(meet(area, cover)); })) {
     left.push_back(area);
     return;
   }
@@ -96,7 +93,7 @@ void AddUncovered(const Bounds& area, std::span<const Bounds> covers, std::vecto
     next.clear();
     for (const Bounds& piece : pieces) {
       const Bounds common = meet(piece, cover);
-      if (common.min.x >= common.max.x || common.min.y >= common.max.y) {
+      if (!overlap(common)) {
         next.push_back(piece);
         continue;
       }
