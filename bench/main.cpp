@@ -111,7 +111,8 @@ class Session {
   }
   void PlayAfternoon(float height, float yaw) { ContinueFrom(&QVGameLoadSaveDebug::CreateMaySave, height, yaw); }
 
-  /// Whole frames at full scale, once shaders are compiled and textures painted.
+  /// Whole frames at full scale, once shaders are compiled and textures painted. As in the game, a frame is shown
+  /// once the next step has run, and each one waits for the frame before it.
   void MeasureFrames(const Work& step, float scale = 1) {
     if (_state.error_occurred()) return;
     double draws = 0;
@@ -130,12 +131,16 @@ class Session {
       finished += double(Graphics::Get().Counts().pixelsFinished) / (Screen::Get().Size().x * Screen::Get().Size().y);
     };
     // The first frame compiles whatever shaders the view needs: a hitch, if it is long.
-    const double first = SecondsOf(frame);
+    const double first = SecondsOf([&] {
+      frame();
+      driver.GetEngine().Show();
+    });
     for (int i = 1; i < kWarmUpRuns; ++i) frame();
     draws = triangles = kept = whole = finished = 0;
     const double calling = ThreadSeconds();
     Measure(_state, frame);
     _state.counters["calling_ms"] = (ThreadSeconds() - calling) * 1000 / double(_state.iterations());
+    driver.GetEngine().Show();
     // Over the measured frames, since a picture within the picture is not drawn in every one.
     _state.counters["first_ms"] = first * 1000;
     _state.counters["draws"] = draws / double(_state.iterations());
@@ -170,9 +175,13 @@ class Session {
 void EmptyFrame(benchmark::State& state) {
   const ScratchFolder folder;
   Engine engine({.dataDir = folder.Path(), .headless = true});
-  for (int i = 0; i < kWarmUpRuns; ++i) engine.Draw();
+  const Work frame = [&engine] {
+    engine.Draw();
+    engine.Show();
+  };
+  for (int i = 0; i < kWarmUpRuns; ++i) frame();
   unit = offscreenUnit = 0;
-  offscreenFrames.push_back(Measure(state, [&engine] { engine.Draw(); }));
+  offscreenFrames.push_back(Measure(state, frame));
   unit = offscreenUnit = MedianOf(offscreenFrames);
 }
 
@@ -181,9 +190,13 @@ void EmptyWindowFrame(benchmark::State& state) {
   const ScratchFolder folder;
   Engine engine({.dataDir = folder.Path(), .windowed = true});
   if (!engine.Failure().empty()) return state.SkipWithError(engine.Failure().c_str());
-  for (int i = 0; i < kWarmUpRuns; ++i) engine.Draw();
+  const Work frame = [&engine] {
+    engine.Draw();
+    engine.Show();
+  };
+  for (int i = 0; i < kWarmUpRuns; ++i) frame();
   unit = 0;
-  windowFrames.push_back(Measure(state, [&engine] { engine.Draw(); }));
+  windowFrames.push_back(Measure(state, frame));
   unit = MedianOf(windowFrames);
 }
 
@@ -238,11 +251,13 @@ void FirstUse(benchmark::State& state) {
   if (state.error_occurred()) return;
   const auto settled = [&session] {
     for (int i = 0; i < kWarmUpRuns; ++i) session.driver.GetEngine().Draw();
+    session.driver.GetEngine().Show();
   };
   const auto firstFrame = [&session](const char* name, benchmark::State& counters) {
     counters.counters[name] = SecondsOf([&session] {
                                 session.driver.Step();
                                 session.driver.GetEngine().Draw();
+                                session.driver.GetEngine().Show();
                               }) *
                               1000;
   };
@@ -338,6 +353,7 @@ void SceneLoad(benchmark::State& state) {
     Driver driver({.launch = {.dataDir = folder.Path()}});
     driver.Step();
     driver.GetEngine().Draw();
+    driver.GetEngine().Show();
   });
 }
 

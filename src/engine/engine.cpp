@@ -11,6 +11,9 @@
 namespace ondrevo {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
 Window::Mode WindowMode(const EngineOptions& options) {
   if (options.headless) return Window::Mode::Headless;
   return options.windowed ? Window::Mode::Windowed : Window::Mode::FullScreen;
@@ -55,12 +58,24 @@ void Engine::Step(double seconds) {
 }
 
 void Engine::Draw() {
-  if (Minimised() || !_window->Open()) return;
-  const auto start = std::chrono::steady_clock::now();
-  _graphics->DrawFrame();
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-  _screen.RecordFrameTiming({spent.count()});
-  _window->Present(_screen.vSyncCount);
+  if (Minimised() || !_window->Open()) return Show();
+  // Whatever this frame draws first queues behind the one still being drawn.
+  _graphics->Prepare();
+  Show();
+  const Clock::time_point start = Clock::now();
+  _graphics->Send();
+  _sendingMilliseconds = Milliseconds(Clock::now() - start).count();
+  _drawing = true;
+  if (!_graphics->DrawsInSoftware()) Show();
+}
+
+void Engine::Show() {
+  if (!std::exchange(_drawing, false)) return;
+  const Clock::time_point start = Clock::now();
+  _graphics->Wait();
+  // What the frame cost, less whatever ran while it was drawn.
+  _screen.RecordFrameTiming({_sendingMilliseconds + Milliseconds(Clock::now() - start).count()});
+  if (!Minimised() && _window->Open()) _window->Present(_screen.vSyncCount);
 }
 
 Image Engine::ReadFrame() { return _graphics->ReadFrame(); }

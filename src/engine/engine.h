@@ -46,8 +46,12 @@ class Engine {
 
   /// Runs one frame of the scene, then takes the screenshots and makes the reload that it asked for.
   void Step(double seconds);
-  /// Draws the frame and shows it, and returns when it is done. Does nothing while the window is minimised.
+  /// Draws the frame and shows it. Without a graphics card the processors that draw are the game's own, so the frame
+  /// is only sent to be drawn, and shown at the start of the next `Draw` or by `Show`: the step between runs while it
+  /// is drawn. Draws nothing while the window is minimised.
   void Draw();
+  /// Waits for the frame that `Draw` sent and shows it, if it has not been shown yet.
+  void Show();
   /// Draws the frame and returns it as a player would see it.
   Image ReadFrame();
   bool Minimised() const;
@@ -63,6 +67,9 @@ class Engine {
   std::unique_ptr<Graphics> _graphics;
   SceneBuilder _build;
   std::unique_ptr<Scene> _scene;
+  /// Whether a frame has been sent and not shown, and how long sending it took.
+  bool _drawing = false;
+  double _sendingMilliseconds = 0;
 };
 
 }  // namespace ondrevo

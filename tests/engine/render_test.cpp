@@ -647,6 +647,23 @@ TEST_F(Rendering, TheInterfaceIsSharpOverTheEffectsAndFillsClockwise) {
   EXPECT_THAT(PixelOf(engine.ReadFrame(), {kSide - 1, 0}), Is(kBlue));
 }
 
+TEST_F(Rendering, WithoutAGraphicsCardAFrameIsShownOnceTheNextStepHasRun) {
+  AddCard(kRed);
+  std::array<FrameTiming, 4> timings{};
+  const auto shown = [&] { return Screen::Get().LatestFrameTimings(timings); };
+  engine.Draw();
+  const size_t atOnce = Graphics::Get().DrawsInSoftware() ? 0 : 1;
+  EXPECT_EQ(shown(), atOnce);
+  engine.Step(0.1);
+  engine.Draw();
+  EXPECT_EQ(shown(), atOnce + 1);
+  engine.Show();
+  engine.Show();
+  EXPECT_EQ(shown(), 2U) << "each frame is shown once";
+  EXPECT_GT(timings[0].gpuFrameTime, 0);
+  EXPECT_THAT(SeenAt({}), Is(kRed));
+}
+
 TEST_F(Rendering, TheDriversCopiesGoWithTheirMeshesAndTextures) {
   Renderer& card = AddCard(kRed);
   for (int frame = 0; frame < 5; ++frame) {

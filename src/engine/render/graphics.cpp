@@ -64,16 +64,31 @@ class Graphics::Pipeline {
     KeepFreedMemory();
   }
 
-  /// The cameras that draw into textures, the camera on the screen, then the interface.
-  void DrawFrame(const gl::Destination& destination) {
+  ~Pipeline() {
+    if (_sent) glDeleteSync(_sent);
+  }
+  Pipeline(const Pipeline&) = delete;
+  Pipeline& operator=(const Pipeline&) = delete;
+
+  /// What a frame needs of the scene before anything is drawn: the light's view, redrawn where its casters moved,
+  /// the interface and what the screen's camera sees.
+  void Prepare() {
     _counts = {};
     PrepareLight();
     _overlay.clear();
     for (OverlaySource* source : Scene::Get().All<OverlaySource>()) {
       if (source->IsActiveAndEnabled()) source->AddQuads(_overlay);
     }
-    const auto* screenCamera = LastEnabled<Camera>([](const Camera& candidate) { return !candidate.target; });
-    FindShownTextures(screenCamera);
+    _screenCamera = LastEnabled<Camera>([](const Camera& candidate) { return !candidate.target; });
+    FindShownTextures(_screenCamera);
+    _prepared = true;
+  }
+
+  /// The cameras that draw into textures, the camera on the screen, then the interface.
+  void DrawFrame(const gl::Destination& destination) {
+    if (!_prepared) Prepare();
+    _prepared = false;
+    const Camera* screenCamera = _screenCamera;
     ++_frames;
     for (const Camera* camera : Scene::Get().All<Camera>()) {
       if (camera->target && camera->IsActiveAndEnabled() && DueForRedraw(*camera->target)) {
@@ -90,8 +105,28 @@ class Graphics::Pipeline {
     _overlayPass.Run(_overlay, Screen::Get().Size(), destination);
     _screenList.Clear();
     _screenGathered = nullptr;
+    _screenCamera = nullptr;
     uploads.FreeUnused();
   }
+
+  /// Hands the rasterisers all that has been sent, and marks where it ends.
+  void Sent() {
+    if (_sent) glDeleteSync(_sent);
+    _sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+  }
+
+  /// Returns once what was sent before `Sent` has been drawn, though more may have been sent since.
+  void WaitForSent() {
+    if (!_sent) return;
+    constexpr GLuint64 kSecond = 1'000'000'000;
+    GLenum waited = GL_TIMEOUT_EXPIRED;
+    while (waited == GL_TIMEOUT_EXPIRED) waited = glClientWaitSync(_sent, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+    if (waited == GL_WAIT_FAILED) glFinish();
+    glDeleteSync(std::exchange(_sent, nullptr));
+  }
+
+  bool InSoftware() const { return _surfaces.InSoftware(); }
 
   Image Capture(const Camera& camera, gl::Size size) {
     uploads.FreeUnused();
@@ -418,6 +453,11 @@ class Graphics::Pipeline {
   std::vector<const Texture*> _shownBefore;
   std::uint64_t _frames = 0;
   bool _reshadeRehearsed = false;
+  /// Whether `Prepare` has been called for the frame that is drawn next, and the camera that it found on the screen.
+  bool _prepared = false;
+  const Camera* _screenCamera = nullptr;
+  /// Where what was sent for the last frame ends, until it has been waited for.
+  GLsync _sent = nullptr;
 };
 
 Graphics::Graphics(Window& window) : _window(window) {}
@@ -430,14 +470,30 @@ Graphics::Pipeline* Graphics::Start() {
 }
 
 void Graphics::DrawFrame() {
+  Prepare();
+  Send();
+  Wait();
+}
+
+void Graphics::Prepare() {
+  if (Pipeline* pipeline = Start()) pipeline->Prepare();
+}
+
+void Graphics::Send() {
   Pipeline* pipeline = Start();
   if (!pipeline) return;
   const glm::ivec4 place = Screen::Get().PlaceInWindow();
   const gl::Destination window{.size = {place.z, place.w}, .corner = {place.x, place.y}};
   if (!_window.PixelSize().SameSize({place.z, place.w})) Clear(window, kBlack);
   pipeline->DrawFrame(window);
-  glFinish();
+  pipeline->Sent();
 }
+
+void Graphics::Wait() {
+  if (_pipeline) _pipeline->WaitForSent();
+}
+
+bool Graphics::DrawsInSoftware() const { return _pipeline && _pipeline->InSoftware(); }
 
 Image Graphics::ReadFrame() {
   const gl::Size size = Screen::Get().Size();

@@ -31,8 +31,17 @@ class Graphics : public Service<Graphics> {
   explicit Graphics(Window& window);
   ~Graphics();
 
-  /// Draws the frame into the window and waits until it is done.
+  /// Draws the frame into the window and waits until it is done: `Prepare`, `Send` and `Wait`.
   void DrawFrame();
+  /// Redraws the light's view where its casters moved and finds what the frame will draw, once the scene's step is
+  /// done. What it sends is drawn after a frame that is still being drawn.
+  void Prepare();
+  /// Sends the frame to be drawn into the window, and returns without waiting for it.
+  void Send();
+  /// Returns once the frame sent last has been drawn.
+  void Wait();
+  /// Whether frames are drawn by the processors that run the game, without a graphics card.
+  bool DrawsInSoftware() const;
   Image ReadFrame();
   Image Capture(const Camera& camera, int width, int height);
 
