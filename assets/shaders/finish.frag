@@ -26,6 +26,11 @@ vec3 Look(vec2 uv) { return texture(uPicture, uv).rgb; }
 float LumaAt(vec2 pixel) { return dot(kLuma, texelFetch(uPicture, ivec2(clamp(pixel, vec2(0.0), uSize - 1.0)), 0).rgb); }
 
 void main() {
+#ifdef PLAIN_COPY
+  // A finished picture, pixel for pixel.
+  oColor = texelFetch(uPicture, ivec2(vUv * uSize), 0);
+  return;
+#endif
   vec2 uv = vUv;
   vec2 fromMiddle = vUv * 2.0 - 1.0;
   float outward = dot(fromMiddle, fromMiddle) * 0.5;

@@ -280,11 +280,19 @@ class Graphics::Pipeline {
     const bool glows = _surfaces.Glowed() || (plan != StillSolids::Plan::DrawAll && room.stillGlows);
     const bool copiesFinished = Finish(camera, room, plan != StillSolids::Plan::DrawAll, glows, destination);
     if (plan != StillSolids::Plan::DrawAll) ReadyNextRaw(room);
-    if (copiesFinished) room.finished.CopyInto(destination);
+    if (copiesFinished) CopyFinished(room, destination);
     if (drawsOverFinish) {
       _surfaces.ShadeOverFinish(overFinish, room.Raw(), _finish.GradeOf(camera.GetObject(), glows, room.finish),
                                 destination);
     }
+  }
+
+  /// The driver copies between pictures of one kind on this thread, once whatever draws into them is done: at the
+  /// end of a frame, with nothing left to draw, the rasterisers would stand and wait for it. Without a graphics card
+  /// the picture is drawn across instead.
+  void CopyFinished(const Workspace& room, const gl::Destination& destination) {
+    if (!_surfaces.InSoftware()) return room.finished.CopyInto(destination);
+    _finish.CopyPlain(room.finished, destination);
   }
 
   /// Copying the kept solids is work for this thread alone, and the rasterisers would wait for it at the start of

@@ -17,6 +17,7 @@ enum Feature : unsigned {
   kGlow = 1U << 4,
   kBlur = 1U << 5,
   kTube = 1U << 6,
+  kPlainCopy = 1U << 7,
 };
 enum SoftenFeature : unsigned { kShrink = 1U << 0, kOnlyGlow = 1U << 1 };
 enum GrainFeature : unsigned { kBrush = 1U << 0, kPaper = 1U << 1, kSecondPaper = 1U << 2 };
@@ -118,7 +119,8 @@ FinishPass::Outlook FinishPass::OutlookOf(const Object& camera, bool glows, Size
 
 FinishPass::FinishPass(Uploads& uploads)
     : _uploads(uploads),
-      _finish("cover", "finish", {"SMOOTH_EDGES", "SMOOTH_FARTHER", "GRAIN", "EDGES", "GLOW", "BLUR", "TUBE"}),
+      _finish("cover", "finish",
+              {"SMOOTH_EDGES", "SMOOTH_FARTHER", "GRAIN", "EDGES", "GLOW", "BLUR", "TUBE", "PLAIN_COPY"}),
       _brushwork(BrushworkTexture()) {}
 
 FinishPass::Effects FinishPass::EffectsOn(const Object& camera) {
@@ -246,6 +248,12 @@ Grade FinishPass::GradeOf(const Object& camera, bool glows, const FinishSurfaces
 bool FinishPass::LeavesPixelsInPlace(const Object& camera) const {
   const Effects effects = EffectsOn(camera);
   return effects.blur == 0 && effects.tube == 0 && effects.dabRadius == 0;
+}
+
+void FinishPass::CopyPlain(const Surface& picture, const Destination& destination) {
+  BeginFlatDrawing();
+  _finish.Use(kPlainCopy).Bind("uPicture", picture.TextureId()).Set("uSize", Vec2(picture.Whole().size));
+  Cover(destination);
 }
 
 void FinishPass::Copy(const Surface& picture, const Destination& destination) {

@@ -74,6 +74,8 @@ class FinishPass {
   Grade GradeOf(const Object& camera, bool glows, const FinishSurfaces& room) const;
   /// Only scales the picture.
   void Copy(const Surface& picture, const Destination& destination);
+  /// Draws a picture of the destination's size into it, pixel for pixel and as it is.
+  void CopyPlain(const Surface& picture, const Destination& destination);
 
  private:
   struct Effects;
