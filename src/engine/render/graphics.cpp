@@ -477,12 +477,6 @@ Graphics::Pipeline* Graphics::Start() {
   return _pipeline.get();
 }
 
-void Graphics::DrawFrame() {
-  Prepare();
-  Send();
-  Wait();
-}
-
 void Graphics::Prepare() {
   if (Pipeline* pipeline = Start()) pipeline->Prepare();
 }

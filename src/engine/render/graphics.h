@@ -31,10 +31,9 @@ class Graphics : public Service<Graphics> {
   explicit Graphics(Window& window);
   ~Graphics();
 
-  /// Draws the frame into the window and waits until it is done: `Prepare`, `Send` and `Wait`.
-  void DrawFrame();
-  /// Redraws the light's view where its casters moved and finds what the frame will draw, once the scene's step is
-  /// done. What it sends is drawn after a frame that is still being drawn.
+  /// A frame is drawn into the window by `Prepare`, `Send` and `Wait`, in that order. This redraws the light's view
+  /// where its casters moved and finds what the frame will draw, once the scene's step is done; what it sends is
+  /// drawn after a frame that is still being drawn.
   void Prepare();
   /// Sends the frame to be drawn into the window, and returns without waiting for it.
   void Send();
