@@ -154,14 +154,17 @@ class Graphics::Pipeline {
   /// The surfaces for pictures of one size.
   struct Workspace {
     gl::Size size{0};
-    /// Two, so that the next picture can be given its copy of the kept solids while this one is still being
-    /// finished.
-    std::array<gl::Surface, 2> raws{gl::Surface(gl::Surface::Kind::WithDepth),
+    /// One for this picture, and one for the next, given its copy of the kept solids while this one is still being
+    /// drawn. Without a graphics card a copy into the picture that the frame before drew into waits until all that
+    /// has been sent since is drawn, so the next is a third, last drawn into two frames before.
+    std::array<gl::Surface, 3> raws{gl::Surface(gl::Surface::Kind::WithDepth),
+                                    gl::Surface(gl::Surface::Kind::WithDepth),
                                     gl::Surface(gl::Surface::Kind::WithDepth)};
     size_t rawNow = 0;
-    /// The generation of the kept solids that the other raw picture holds a copy of, or 0.
+    /// The generation of the kept solids that the next raw picture holds a copy of, or 0.
     std::uint64_t nextHolds = 0;
     gl::Surface& Raw() { return raws[rawNow]; }
+    gl::Surface& NextRaw() { return raws[(rawNow + 1) % raws.size()]; }
     /// The solids that stand still, and whether any of them glows.
     gl::Surface still{gl::Surface::Kind::WithDepth};
     gl::KeptShades shades;
@@ -299,8 +302,7 @@ class Graphics::Pipeline {
   /// the next frame. Done now, it is done while this thread would wait for them.
   void ReadyNextRaw(Workspace& room) {
     if (_surfaces.InSoftware()) glFlush();
-    gl::Surface& next = room.raws[1 - room.rawNow];
-    room.still.CopyInto(next.Resize(room.size));
+    room.still.CopyInto(room.NextRaw().Resize(room.size));
     room.nextHolds = room.stillSolids.Generation();
   }
 
@@ -361,7 +363,7 @@ class Graphics::Pipeline {
     } else {
       if (room.nextHolds == still.Generation()) {
         // It was copied before the kept picture was shaded again.
-        room.rawNow = 1 - room.rawNow;
+        room.rawNow = (room.rawNow + 1) % room.raws.size();
         if (!reshades.empty()) _surfaces.Reshade(room.shades, room.shades.Both(room.Raw()), reshades, shadowsMoved);
         room.Raw().Whole().Bind();
       } else {
