@@ -60,11 +60,13 @@ void Engine::Step(double seconds) {
 void Engine::Draw() {
   if (Minimised() || !_window->Open()) return Show();
   // Whatever this frame draws first queues behind the one still being drawn.
+  const Clock::time_point preparing = Clock::now();
   _graphics->Prepare();
+  const double prepared = Milliseconds(Clock::now() - preparing).count();
   Show();
   const Clock::time_point start = Clock::now();
   _graphics->Send();
-  _sendingMilliseconds = Milliseconds(Clock::now() - start).count();
+  _sendingMilliseconds = prepared + Milliseconds(Clock::now() - start).count();
   _drawing = true;
   if (!_graphics->DrawsInSoftware()) Show();
 }

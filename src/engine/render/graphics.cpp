@@ -70,8 +70,10 @@ class Graphics::Pipeline {
   Pipeline(const Pipeline&) = delete;
   Pipeline& operator=(const Pipeline&) = delete;
 
-  /// What a frame needs of the scene before anything is drawn: the light's view, redrawn where its casters moved,
-  /// the interface and what the screen's camera sees.
+  /// All of a frame that does not draw into the screen: the light's view, redrawn where its casters moved, the
+  /// interface, the cameras that draw into textures, and the screen camera's picture before it is finished. Without
+  /// a graphics card this is sent while the rasterisers finish the frame before, so that sending the solids does
+  /// not keep them waiting at the start of this one; finishing reads the picture, and waits until it is drawn.
   void Prepare() {
     _counts = {};
     PrepareLight();
@@ -79,16 +81,8 @@ class Graphics::Pipeline {
     for (OverlaySource* source : Scene::Get().All<OverlaySource>()) {
       if (source->IsActiveAndEnabled()) source->AddQuads(_overlay);
     }
-    _screenCamera = LastEnabled<Camera>([](const Camera& candidate) { return !candidate.target; });
-    FindShownTextures(_screenCamera);
-    _prepared = true;
-  }
-
-  /// The cameras that draw into textures, the camera on the screen, then the interface.
-  void DrawFrame(const gl::Destination& destination) {
-    if (!_prepared) Prepare();
-    _prepared = false;
-    const Camera* screenCamera = _screenCamera;
+    const Camera* screenCamera = LastEnabled<Camera>([](const Camera& candidate) { return !candidate.target; });
+    FindShownTextures(screenCamera);
     ++_frames;
     for (const Camera* camera : Scene::Get().All<Camera>()) {
       if (camera->target && camera->IsActiveAndEnabled() && DueForRedraw(*camera->target)) {
@@ -97,15 +91,31 @@ class Graphics::Pipeline {
       }
     }
     _shownBefore.swap(_shown);
+    _screenDrawn = screenCamera != nullptr;
     if (screenCamera) {
-      DrawScreenView(*screenCamera, destination);
-    } else {
+      const Screen& screen = Screen::Get();
+      const gl::Size size = glm::max(glm::round(screen.Size() * glm::min(screen.bufferScale, 1.0F)), 1.0F);
+      const bool whole = size == gl::Size(glm::round(screen.Size()));
+      StartView(*screenCamera, size, whole ? float(size.x) / float(size.y) : screen.Size().x / screen.Size().y);
+    }
+    _prepared = true;
+  }
+
+  /// Finishes the screen camera's picture into the destination, then draws the interface over it.
+  void DrawFrame(const gl::Destination& destination) {
+    if (!_prepared) Prepare();
+    _prepared = false;
+    if (!std::exchange(_screenDrawn, false)) {
       Clear(destination, kBlack);
+    } else if (_rawView.room->size == destination.size) {
+      EndView(destination);
+    } else {
+      EndView(_unscaled.Resize(_rawView.room->size));
+      _finish.Copy(_unscaled, destination);
     }
     _overlayPass.Run(_overlay, Screen::Get().Size(), destination);
     _screenList.Clear();
     _screenGathered = nullptr;
-    _screenCamera = nullptr;
     uploads.FreeUnused();
   }
 
@@ -248,23 +258,28 @@ class Graphics::Pipeline {
             camera.layersOnTop};
   }
 
-  void DrawScreenView(const Camera& camera, const gl::Destination& destination) {
-    const Screen& screen = Screen::Get();
-    const gl::Size size = glm::max(glm::round(screen.Size() * glm::min(screen.bufferScale, 1.0F)), 1.0F);
-    if (size == destination.size) {
-      DrawView(camera, destination);
-      return;
-    }
-    DrawView(camera, _unscaled.Resize(size), screen.Size().x / screen.Size().y);
-    _finish.Copy(_unscaled, destination);
-  }
-
   void DrawView(const Camera& camera, const gl::Destination& destination) {
     DrawView(camera, destination, float(destination.size.x) / float(destination.size.y));
   }
 
   void DrawView(const Camera& camera, const gl::Destination& destination, float aspect, float rim = 0) {
-    const Viewpoint viewpoint = ViewpointOf(camera, aspect, rim);
+    StartView(camera, destination.size, aspect, rim);
+    EndView(destination);
+  }
+
+  /// A camera's picture, drawn but not yet finished. The draw list holds what it sees until it is.
+  struct RawView {
+    const Camera* camera = nullptr;
+    Viewpoint viewpoint;
+    Workspace* room = nullptr;
+    StillSolids::Plan plan = StillSolids::Plan::DrawAll;
+    bool drawsOverFinish = false;
+  };
+
+  /// Draws a camera's picture, to be finished by `EndView`.
+  void StartView(const Camera& camera, gl::Size size, float aspect, float rim = 0) {
+    _rawView = {.camera = &camera, .viewpoint = ViewpointOf(camera, aspect, rim), .room = &WorkspaceFor(size)};
+    const Viewpoint& viewpoint = _rawView.viewpoint;
     // The screen's view was gathered once already in this frame, to find the textures that it shows.
     if (&camera == _screenGathered && viewpoint == _screenViewpoint) {
       std::swap(_list, _screenList);
@@ -272,21 +287,26 @@ class Graphics::Pipeline {
     } else {
       _list.GatherVisible(Scene::Get(), viewpoint);
     }
-    Workspace& room = WorkspaceFor(destination.size);
     // Rain falls all over the picture. Drawn over the finished picture, where it looks the same there, it leaves the
     // rest to be finished only about what else changed.
-    const std::span<const Draw> overFinish = _list.Through(DrawList::OverTheFinish, DrawList::OverTheFinish);
-    const bool drawsOverFinish = !overFinish.empty() &&
-                                 _list.Through(DrawList::BlendedOnTop, DrawList::BlendedOnTop).empty() &&
-                                 _finish.LeavesPixelsInPlace(camera.GetObject());
-    const StillSolids::Plan plan = DrawRaw(camera, viewpoint, room, drawsOverFinish);
-    const bool glows = _surfaces.Glowed() || (plan != StillSolids::Plan::DrawAll && room.stillGlows);
-    const bool copiesFinished = Finish(camera, room, plan != StillSolids::Plan::DrawAll, glows, destination);
-    if (plan != StillSolids::Plan::DrawAll) ReadyNextRaw(room);
+    _rawView.drawsOverFinish = !_list.Through(DrawList::OverTheFinish, DrawList::OverTheFinish).empty() &&
+                               _list.Through(DrawList::BlendedOnTop, DrawList::BlendedOnTop).empty() &&
+                               _finish.LeavesPixelsInPlace(camera.GetObject());
+    _rawView.plan = DrawRaw(camera, viewpoint, *_rawView.room, _rawView.drawsOverFinish);
+  }
+
+  /// Finishes the picture that `StartView` drew.
+  void EndView(const gl::Destination& destination) {
+    const RawView& view = _rawView;
+    const Camera& camera = *view.camera;
+    Workspace& room = *view.room;
+    const bool glows = _surfaces.Glowed() || (view.plan != StillSolids::Plan::DrawAll && room.stillGlows);
+    const bool copiesFinished = Finish(camera, room, view.plan != StillSolids::Plan::DrawAll, glows, destination);
+    if (view.plan != StillSolids::Plan::DrawAll) ReadyNextRaw(room);
     if (copiesFinished) CopyFinished(room, destination);
-    if (drawsOverFinish) {
-      _surfaces.ShadeOverFinish(overFinish, room.Raw(), _finish.GradeOf(camera.GetObject(), glows, room.finish),
-                                destination);
+    if (view.drawsOverFinish) {
+      _surfaces.ShadeOverFinish(_list.Through(DrawList::OverTheFinish, DrawList::OverTheFinish), room.Raw(),
+                                _finish.GradeOf(camera.GetObject(), glows, room.finish), destination);
     }
   }
 
@@ -463,9 +483,11 @@ class Graphics::Pipeline {
   std::vector<const Texture*> _shownBefore;
   std::uint64_t _frames = 0;
   bool _reshadeRehearsed = false;
-  /// Whether `Prepare` has been called for the frame that is drawn next, and the camera that it found on the screen.
+  /// Whether `Prepare` has been called for the frame that is drawn next, and whether it drew the screen's picture.
   bool _prepared = false;
-  const Camera* _screenCamera = nullptr;
+  bool _screenDrawn = false;
+  /// The picture that was drawn last, to be finished: the surfaces hold on to its viewpoint until it is.
+  RawView _rawView;
   /// Where what was sent for the last frame ends, until it has been waited for.
   GLsync _sent = nullptr;
 };
