@@ -67,7 +67,7 @@ class Engine {
   std::unique_ptr<Graphics> _graphics;
   SceneBuilder _build;
   std::unique_ptr<Scene> _scene;
-  /// Whether a frame has been sent and not shown, and how long sending it took.
+  /// Whether a frame has been sent and not shown, and how long preparing and sending it took.
   bool _drawing = false;
   double _sendingMilliseconds = 0;
 };

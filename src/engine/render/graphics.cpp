@@ -91,13 +91,14 @@ class Graphics::Pipeline {
       }
     }
     _shownBefore.swap(_shown);
-    _screenDrawn = screenCamera != nullptr;
     if (screenCamera) {
       const Screen& screen = Screen::Get();
       const gl::Size size = glm::max(glm::round(screen.Size() * glm::min(screen.bufferScale, 1.0F)), 1.0F);
       const bool whole = size == gl::Size(glm::round(screen.Size()));
       StartView(*screenCamera, size, whole ? float(size.x) / float(size.y) : screen.Size().x / screen.Size().y);
     }
+    _screenList.Clear();
+    _screenGathered = nullptr;
     _prepared = true;
   }
 
@@ -105,7 +106,7 @@ class Graphics::Pipeline {
   void DrawFrame(const gl::Destination& destination) {
     if (!_prepared) Prepare();
     _prepared = false;
-    if (!std::exchange(_screenDrawn, false)) {
+    if (!_rawView.camera) {
       Clear(destination, kBlack);
     } else if (_rawView.room->size == destination.size) {
       EndView(destination);
@@ -114,8 +115,6 @@ class Graphics::Pipeline {
       _finish.Copy(_unscaled, destination);
     }
     _overlayPass.Run(_overlay, Screen::Get().Size(), destination);
-    _screenList.Clear();
-    _screenGathered = nullptr;
     uploads.FreeUnused();
   }
 
@@ -295,7 +294,7 @@ class Graphics::Pipeline {
     _rawView.plan = DrawRaw(camera, viewpoint, *_rawView.room, _rawView.drawsOverFinish);
   }
 
-  /// Finishes the picture that `StartView` drew.
+  /// Finishes the picture that `StartView` drew, and forgets it.
   void EndView(const gl::Destination& destination) {
     const RawView& view = _rawView;
     const Camera& camera = *view.camera;
@@ -308,6 +307,7 @@ class Graphics::Pipeline {
       _surfaces.ShadeOverFinish(_list.Through(DrawList::OverTheFinish, DrawList::OverTheFinish), room.Raw(),
                                 _finish.GradeOf(camera.GetObject(), glows, room.finish), destination);
     }
+    _rawView = {};
   }
 
   /// The driver copies between pictures of one kind on this thread, once whatever draws into them is done: at the
@@ -483,10 +483,10 @@ class Graphics::Pipeline {
   std::vector<const Texture*> _shownBefore;
   std::uint64_t _frames = 0;
   bool _reshadeRehearsed = false;
-  /// Whether `Prepare` has been called for the frame that is drawn next, and whether it drew the screen's picture.
+  /// Whether `Prepare` has been called for the frame that is drawn next.
   bool _prepared = false;
-  bool _screenDrawn = false;
-  /// The picture that was drawn last, to be finished: the surfaces hold on to its viewpoint until it is.
+  /// The picture drawn and not yet finished (after `Prepare`, the screen's, if a camera is on it): the surfaces hold
+  /// on to its viewpoint until it is.
   RawView _rawView;
   /// Where what was sent for the last frame ends, until it has been waited for.
   GLsync _sent = nullptr;

@@ -31,11 +31,13 @@ class Graphics : public Service<Graphics> {
   explicit Graphics(Window& window);
   ~Graphics();
 
-  /// A frame is drawn into the window by `Prepare`, `Send` and `Wait`, in that order. This redraws the light's view
-  /// where its casters moved and finds what the frame will draw, once the scene's step is done; what it sends is
-  /// drawn after a frame that is still being drawn.
+  /// A frame is drawn into the window by `Prepare`, `Send` and `Wait`, in that order. This draws all of it that does
+  /// not go into the window, once the scene's step is done: the light's view where its casters moved, the pictures
+  /// within the picture and the screen camera's picture before it is finished. What it sends is drawn after a frame
+  /// that is still being drawn.
   void Prepare();
-  /// Sends the frame to be drawn into the window, and returns without waiting for it.
+  /// Sends the rest of the frame, the screen's picture finished and the interface, to be drawn into the window, and
+  /// returns without waiting for it.
   void Send();
   /// Returns once the frame sent last has been drawn.
   void Wait();
